@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Brings a Debian 12 machine everything Tarvellan's builds and tests need.
+# Idempotent: when every package is present it returns in well under a second.
+set -euo pipefail
+
+PACKAGES=(
+  wine wine32:i386 xvfb xauth
+  fonts-wine fonts-liberation2
+  g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
+  libclang-rt-14-dev python3 imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "install: adding ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both builds, runs every test (native, Win32 under Wine in a
+# private prefix and display, fuzz smoke runs), prints "N passed, N failed" and fails on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD_ROOT=${BUILD_ROOT:-$ROOT/build}
+FUZZ_SECONDS=${FUZZ_SECONDS:-4}
+
+bash scripts/install.sh || { echo "install failed"; exit 1; }
+bash scripts/build.sh all || { echo "build failed"; echo "0 passed, 1 failed"; exit 1; }
+
+REPORTS=$BUILD_ROOT/reports
+rm -rf "$REPORTS"; mkdir -p "$REPORTS"
+extra_failures=0
+extra_passes=0
+
+# Native: the core under the sanitizers.
+( cd "$BUILD_ROOT/native" && ctest --output-on-failure -j "$(nproc)" ) || true
+cp "$BUILD_ROOT"/native/reports/*.xml "$REPORTS/" 2>/dev/null
+for f in "$REPORTS"/*.xml; do [ -e "$f" ] && mv "$f" "${f%.xml}.native.xml"; done
+
+# Fuzz smoke runs: a few seconds each, small memory, any crash or report fails.
+for fuzzer in "$BUILD_ROOT"/native/*_fuzz; do
+  [ -x "$fuzzer" ] || continue
+  name=$(basename "$fuzzer")
+  corpus=$ROOT/fuzz/corpus/${name%_fuzz}
+  mkdir -p "$BUILD_ROOT/fuzz-work/$name"
+  args=(-max_total_time="$FUZZ_SECONDS" -malloc_limit_mb=16 -rss_limit_mb=512 -timeout=5)
+  if "$fuzzer" "${args[@]}" "$BUILD_ROOT/fuzz-work/$name" $( [ -d "$corpus" ] && echo "$corpus" ) \
+       >"$BUILD_ROOT/fuzz-work/$name.log" 2>&1; then
+    echo "fuzz $name: ok"; extra_passes=$((extra_passes + 1))
+  else
+    echo "fuzz $name: FAILED"; tail -40 "$BUILD_ROOT/fuzz-work/$name.log"; extra_failures=$((extra_failures + 1))
+  fi
+done
+
+# Win32: everything under Wine, in a world of its own.
+source scripts/wine-world.sh
+wine_world_up
+( cd "$BUILD_ROOT/win32" && ctest --output-on-failure -j 1 --timeout 600 ) || true
+for f in "$BUILD_ROOT"/win32/reports/*.xml; do [ -e "$f" ] && cp "$f" "$REPORTS/$(basename "${f%.xml}").wine.xml"; done
+wine_world_down
+trap - EXIT
+
+# Every test executable must have left a report; a missing one (a crash) counts as a failure.
+for dir in native win32; do
+  for exe in core_tests win32_tests ui_tests; do
+    exists=$BUILD_ROOT/$dir/$exe; [ "$dir" = win32 ] && exists=$exists.exe
+    [ -e "$exists" ] || continue
+    tag=native; [ "$dir" = win32 ] && tag=wine
+    [ -s "$REPORTS/$exe.$tag.xml" ] || { echo "$exe ($tag) left no report"; extra_failures=$((extra_failures + 1)); }
+  done
+done
+
+python3 - "$REPORTS" "$extra_passes" "$extra_failures" <<'PY'
+import glob, sys, xml.etree.ElementTree as ET
+reports, passes, failures = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+skipped = 0
+for path in sorted(glob.glob(reports + "/*.xml")):
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError:
+        failures += 1
+        continue
+    for case in root.iter("testcase"):
+        if case.get("status") == "notrun" or case.find("skipped") is not None:
+            skipped += 1
+        elif case.find("failure") is not None or case.find("error") is not None:
+            failures += 1
+            print("FAILED:", path.rsplit("/", 1)[-1], case.get("classname") + "." + case.get("name"))
+        else:
+            passes += 1
+line = f"{passes} passed, {failures} failed"
+if skipped:
+    line += f", {skipped} skipped"
+print(line)
+sys.exit(1 if failures or passes == 0 else 0)
+PY

@@ -1,0 +1,5 @@
+# Sources of src/accessories: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
+list(APPEND CORE_SOURCES
+)
+list(APPEND WIN32_SOURCES
+)
