@@ -1,0 +1,99 @@
+// The register of the open account: a doubly linked list of rows in date and number order,
+// each with its running balance, the opening and ending balances and the view filter.
+#pragma once
+#include <cstddef>
+#include "data/TransactionRecord.h"
+#include "values/Amount.h"
+
+struct TransactionNode {
+  TransactionRecord* record;  // owned by the list; swapped between nodes by SortEditedRow
+  Amount balance;             // running balance, valid after the last RecomputeBalances
+  TransactionNode* next;
+  TransactionNode* prev;
+};
+
+enum class RegisterView { All = 0, Current = 1 };
+
+constexpr Amount BALANCE_TOLERANCE = 0.001;  // running balances within it are set to exactly 0
+
+// Results of RecomputeBalances.
+constexpr int BALANCES_OK = 0;
+constexpr int OPENING_BALANCE_TOO_LARGE = 1;
+constexpr int ENDING_BALANCE_TOO_LARGE = 2;
+
+// What the callers of RecomputeBalances show for a non-zero result (information icon).
+constexpr const char* BALANCE_ERROR_TITLE = "Data Entry Error";
+constexpr const char* OPENING_BALANCE_TOO_LARGE_MESSAGE =
+    "The opening balance will be too large to display correctly. "
+    "This transaction with this amount cannot be reconciled (R).";
+constexpr const char* ENDING_BALANCE_TOO_LARGE_MESSAGE =
+    "The ending balance will be too large to display correctly.";
+// The message for a result of RecomputeBalances, nullptr for BALANCES_OK.
+const char* BalanceErrorMessage(int result);
+
+class TransactionList {
+ public:
+  TransactionList();
+  ~TransactionList();
+  TransactionList(const TransactionList&) = delete;
+  TransactionList& operator=(const TransactionList&) = delete;
+
+  // A zero-filled row with balance 0 after last; in an empty list it is also first and top.
+  TransactionNode* AppendEmpty();
+  // AppendEmpty with the 128 bytes of record copied into the new row (reading a file).
+  TransactionNode* AppendRecord(const TransactionRecord& record);
+  // A zero-filled row immediately before node (which must be in the list).
+  TransactionNode* InsertEmptyBefore(TransactionNode* node);
+  // Takes node out and frees it with its record. When node was top, top moves to its next
+  // row (or the previous one at the end). A null node is ignored.
+  void Unlink(TransactionNode* node);
+  // Frees every row; the list is empty, topIndex and the counts are 0. The view is kept.
+  void Clear();
+
+  // topIndex = k and top = the k-th row (from 0) of the current view.
+  void SetTopAtVisibleIndex(int k);
+  // Moves the record of an edited row to its sorted place by swapping record pointers with its
+  // neighbours; nodes stay in place. Returns whether it moved. Null or undated rows stay.
+  bool SortEditedRow(TransactionNode* node);
+  // Running balances, openingBalance, endingBalance and visibleCount for the current view;
+  // returns BALANCES_OK, OPENING_BALANCE_TOO_LARGE or ENDING_BALANCE_TOO_LARGE.
+  int RecomputeBalances();
+  // Stores the view; the caller recomputes, sets the top row and refreshes the grid.
+  void SetView(RegisterView view) { m_View = view; }
+
+  TransactionNode* first() const { return m_First; }
+  TransactionNode* last() const { return m_Last; }
+  TransactionNode* top() const { return m_Top; }
+  int topIndex() const { return m_TopIndex; }
+  RegisterView view() const { return m_View; }
+  Amount openingBalance() const { return m_OpeningBalance; }
+  Amount endingBalance() const { return m_EndingBalance; }
+  int visibleCount() const { return m_VisibleCount; }
+  std::size_t Count() const { return m_Count; }
+  bool IsEmpty() const { return m_First == nullptr; }
+
+  // Whether a row is shown in the current view (Current: unreconciled rows only).
+  bool IsVisible(const TransactionNode* node) const;
+  // Position of node among the rows of the current view, -1 when it is not shown.
+  int VisibleIndexOf(const TransactionNode* node) const;
+
+  void SetTop(TransactionNode* node) { m_Top = node; }
+  void SetTopIndex(int k) { m_TopIndex = k; }
+  void SetVisibleCount(int n) { m_VisibleCount = n; }
+
+ private:
+  struct Pools;
+  TransactionNode* NewNode();
+  void FreeNode(TransactionNode* node);
+
+  TransactionNode* m_First = nullptr;
+  TransactionNode* m_Last = nullptr;
+  TransactionNode* m_Top = nullptr;
+  int m_TopIndex = 0;
+  RegisterView m_View = RegisterView::Current;
+  Amount m_OpeningBalance = 0;
+  Amount m_EndingBalance = 0;
+  int m_VisibleCount = 0;
+  std::size_t m_Count = 0;
+  Pools* m_Pools;
+};
