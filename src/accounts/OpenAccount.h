@@ -1,0 +1,13 @@
+// Opening, saving and closing the one open account (its state is in OpenAccountState.h).
+#pragma once
+
+// Opens the file named by RequestedAccountPath, or lets the user choose one from the account
+// list when it is empty; does nothing when it holds "new". Success shows as AccountIsOpen.
+void OpenAccount();
+
+// Moves the edited row into place, clears RowsModified and writes the account file and its
+// account-info file. With no account open it only says so ("File Error").
+void SaveAccount();
+
+// Empties the grid, the register and the title; no file is touched.
+void CloseAccount();
