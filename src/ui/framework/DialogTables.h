@@ -23,8 +23,8 @@ struct ControlRecord {
   uint32_t style;                // the builder adds WS_CHILD
   const wchar_t* className;      // null ends a table
   const wchar_t* text;
-  uint8_t extraCount;            // zero and ignored: controls get no creation data
-  uint8_t extra[10];
+  uint8_t extraCount = 0;        // zero and ignored: controls get no creation data
+  uint8_t extra[10] = {};
 };
 
 extern const DialogHeader DialogHeaders[DIALOG_COUNT];

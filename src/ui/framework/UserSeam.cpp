@@ -1,5 +1,7 @@
-// The program's message box seam: MessageBoxA with the arguments unchanged.
+// The program's user seams: MessageBoxA with the arguments unchanged, and the real modal dialog.
 #include "ui/framework/UserSeam.h"
+
+#include "ui/framework/DialogRunner.h"
 
 namespace {
 int RealMessageBox(HWND owner, const char* text, const char* title, UINT flags) {
@@ -14,3 +16,7 @@ int ShowMessageBox(HWND owner, const char* text, const char* title, UINT flags) 
 }
 
 void ResetMessageBoxSeam() { g_MessageBoxSeam = RealMessageBox; }
+
+ModalDialogSeam g_ModalDialogSeam = RunModalDialogDirect;
+
+void ResetModalDialogSeam() { g_ModalDialogSeam = RunModalDialogDirect; }

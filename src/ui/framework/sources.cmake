@@ -3,4 +3,11 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UserSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstanceSubclasser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowBaseClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogBaseClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogRunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlaceDialog.cpp
 )
