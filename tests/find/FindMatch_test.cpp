@@ -1,0 +1,103 @@
+// Matching for Find: case folding, searching from a position, whole words, the searched texts.
+#include "find/FindMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "values/DateEntry.h"
+
+namespace {
+
+struct FindFromCase {
+  const char* field;
+  const char* search;
+  int from;
+  bool matchCase;
+  int expected;
+};
+
+TEST(FindFromTest, FoldsOnlyAToZUnlessMatchCase) {
+  const FindFromCase cases[] = {
+      {"Payment", "PAY", 0, false, 0},
+      {"Payment", "PAY", 0, true, -1},
+      {"PAY BILL", "pay", 0, false, 0},
+      {"rent, RENT", "rent", 1, false, 6},        // the search begins at from
+      {"rent, RENT", "rent", 1, true, -1},
+      {"Caf\xe9", "CAF\xc9", 0, false, -1},        // accented letters compared as they are
+      {"Caf\xe9", "CAF\xe9", 0, false, 0},
+      {"rent", "rent", 4, false, -1},              // at the end of the field
+      {"rent", "rent", 40, false, -1},             // past it
+      {"", "0.00", 0, false, -1},
+      {"1,234.12", "12", -1, false, 6},            // a negative start counts from 0
+  };
+  for (const FindFromCase& c : cases) {
+    EXPECT_EQ(c.expected, FindFrom(c.field, c.search, c.from, c.matchCase))
+        << c.field << " / " << c.search << " from " << c.from;
+  }
+}
+
+TEST(FindFromTest, FoldCaseLeavesOtherBytes) {
+  EXPECT_EQ("ABC-XYZ \xe9{}", FoldCase("abc-xYz \xe9{}"));
+}
+
+struct WholeWordCase {
+  const char* field;
+  const char* search;
+  int position;
+  bool expected;
+};
+
+TEST(IsWholeWordTest, NeedsNonWordNeighboursOnlyWhereTheSearchEndsInAWordChar) {
+  const WholeWordCase cases[] = {
+      {"pay bill", "pay", 0, true},
+      {"(pay)", "pay", 1, true},
+      {"payment", "pay", 0, false},
+      {"repay", "pay", 2, false},
+      {"123", "12", 0, false},
+      {"1,234.12", "12", 6, true},       // the point before, the field's end after
+      {"pay bill", "pay ", 0, true},     // a trailing space needs no right boundary
+      {"xpay bill", " bill", 4, true},   // nor a leading one on the left
+      {"a-b", "-", 1, true},
+      {"\xe9t\xe9", "t", 1, true},       // bytes above 127 are not word characters
+  };
+  for (const WholeWordCase& c : cases) {
+    EXPECT_EQ(c.expected, IsWholeWord(c.field, c.search, c.position))
+        << c.field << " / " << c.search << " at " << c.position;
+  }
+}
+
+TEST(FieldSearchTextTest, TheFiveColumnsAsTheRegisterShowsThem) {
+  TransactionRecord record{};
+  std::memcpy(record.dateKey, "20090315", 9);
+  std::memcpy(record.numText, "1234", 5);
+  std::memcpy(record.description, "Rent", 5);
+  record.payment = 1234.5;
+  DateEntry dates;
+
+  EXPECT_EQ("03/15/09", FieldSearchText(record, FIND_DATE_FIELD, dates));
+  dates.SetDateFormat(DATE_FORMAT_DMY);
+  EXPECT_EQ("15/03/09", FieldSearchText(record, FIND_DATE_FIELD, dates));
+  EXPECT_EQ("1234", FieldSearchText(record, FIND_NUM_FIELD, dates));
+  EXPECT_EQ("Rent", FieldSearchText(record, FIND_DESCRIPTION_FIELD, dates));
+  EXPECT_EQ("1,234.50", FieldSearchText(record, FIND_PAYMENT_FIELD, dates));
+  EXPECT_EQ("0.00", FieldSearchText(record, FIND_DEPOSIT_FIELD, dates));
+  EXPECT_EQ("", FieldSearchText(record, 0, dates));
+  EXPECT_EQ("", FieldSearchText(record, 6, dates));
+
+  record.dateKey[0] = '\0';
+  EXPECT_EQ("", FieldSearchText(record, FIND_DATE_FIELD, dates));
+}
+
+TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
+  TransactionRecord record{};
+  std::memset(&record, 'x', sizeof(record));
+  record.payment = 0;
+  record.deposit = 0;
+  DateEntry dates;
+  EXPECT_EQ(std::string(5, 'x'), FieldSearchText(record, FIND_NUM_FIELD, dates));
+  EXPECT_EQ(std::string(90, 'x'), FieldSearchText(record, FIND_DESCRIPTION_FIELD, dates));
+  EXPECT_EQ(8u, FieldSearchText(record, FIND_DATE_FIELD, dates).size());
+}
+
+}  // namespace
