@@ -1,5 +1,13 @@
 # Sources of src/data: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AccountFileFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountInfoFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ByteChannel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsLogic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Serializer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StreamExceptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransactionList.cpp
 )
 list(APPEND WIN32_SOURCES

@@ -1,0 +1,34 @@
+// The account-info record: seven texts about the open account (AccountInfoFields), kept in a
+// file beside the account file ("CHECK1I.TVL" for "CHECK1.TVL"), rebuilt silently when damaged.
+#pragma once
+#include <string>
+
+#include "data/AccountInfoFormat.h"
+
+class Serializer;
+class DeSerializer;
+
+// A record saved to a file of its own.
+class Initialization {
+ public:
+  virtual void Serialize(Serializer& out) = 0;
+  virtual void DeSerialize(DeSerializer& in) = 0;
+
+ protected:
+  ~Initialization() = default;
+  std::string m_Path;
+};
+
+class AcctInfoCreditCard : public Initialization {
+ public:
+  void Serialize(Serializer& out) override;
+  void DeSerialize(DeSerializer& in) override;
+  virtual ~AcctInfoCreditCard() = default;
+  // Writes AccountInfoFields to the info file of the account; every failure is dropped.
+  virtual void Save(const char* accountPath);
+  // Reads the info file into AccountInfoFields; whatever fails is rewritten with what was read.
+  virtual void LoadSaved(const char* accountPath);
+
+  void SetInfoPath(const char* accountPath) { m_Path = InfoPathFor(accountPath); }
+  const std::string& InfoFilePath() const { return m_Path; }
+};

@@ -1,0 +1,62 @@
+// Saving without loss: a file is written whole to a temporary file beside it, flushed, and only
+// then put in place of the old one in one step. Any failure leaves the old file as it was.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "data/FileHandle.h"
+
+constexpr char TEMPORARY_SUFFIX[] = ".tvtmp";
+constexpr int REPLACE_ATTEMPTS = 10;          // a file another program holds briefly ...
+constexpr DWORD REPLACE_RETRY_MS = 100;       // ... is tried again for about a second
+
+// Test hook: each counter, when set to n > 0, makes the n-th call from now of that kind fail
+// (a write with shortWrite set moves half of its bytes and reports success). 0: no fault.
+struct SaveFaults {
+  int failWriteAt = 0;
+  bool shortWrite = false;
+  int failFlushAt = 0;
+  int failReplaceAt = 0;
+};
+extern SaveFaults g_SaveFaults;
+
+// target + TEMPORARY_SUFFIX.
+std::string TemporaryPathFor(const char* target);
+
+// Deletes the temporary files a killed save left in folder (which ends with "\").
+void RemoveStaleTemporaryFiles(const char* folder);
+
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  ~TemporaryFile() { Discard(); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // Creates (or truncates) the temporary file for target: write access, no sharing.
+  bool Create(const char* target);
+  // One WriteFile. A failed or short write also spoils the whole file: Commit will refuse it.
+  bool Write(const void* bytes, uint32_t count, uint32_t* done);
+  // Flushes, closes and moves the file over the target, retrying while the target is held.
+  // On any failure the temporary file is removed and the target is untouched.
+  bool Commit();
+  // Closes and removes the temporary file, if any.
+  void Discard();
+
+  bool IsOpen() const { return m_File.valid(); }
+  HANDLE handle() const { return m_File.get(); }
+  // The system error of the failure that spoiled the file (0 when none).
+  DWORD lastError() const { return m_LastError; }
+
+ private:
+  FileHandle m_File;
+  std::string m_Target;
+  std::string m_TempPath;
+  bool m_Spoiled = false;
+  DWORD m_LastError = 0;
+};
+
+// The whole content in one write through a TemporaryFile. False on any failure.
+bool SaveWholeFile(const char* target, const void* bytes, uint32_t count);
