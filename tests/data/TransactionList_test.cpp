@@ -1,0 +1,427 @@
+// The register list: linking rows, running balances in both views with their limits, the
+// sort of an edited row, and the top row of the grid.
+#include "data/TransactionList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "values/DateEntry.h"
+
+namespace {
+
+struct Row {
+  const char* label;  // kept in the description to follow a record around
+  bool reconciled;
+  Amount deposit;
+  Amount payment;
+};
+
+TransactionNode* Add(TransactionList& list, const Row& row) {
+  TransactionNode* node = list.AppendEmpty();
+  TransactionRecord& record = *node->record;
+  std::strcpy(record.description, row.label);
+  if (row.reconciled) record.mark[0] = 'R';
+  record.deposit = row.deposit;
+  record.payment = row.payment;
+  return node;
+}
+
+std::vector<TransactionNode*> Fill(TransactionList& list, const std::vector<Row>& rows) {
+  std::vector<TransactionNode*> nodes;
+  for (const Row& row : rows) nodes.push_back(Add(list, row));
+  return nodes;
+}
+
+// Dates a record the way the register does: the typed text through the date object.
+void SetDate(TransactionRecord& record, const char* typed, uint16_t number = 0) {
+  DateEntry entry;
+  char text[16];
+  std::strcpy(text, typed);
+  ASSERT_TRUE(entry.ParseDate(text)) << typed;
+  std::memcpy(record.dateKey, entry.key(), sizeof record.dateKey);
+  record.year = static_cast<uint16_t>(entry.year());
+  record.dayOfYear = static_cast<uint16_t>(entry.dayOfYear());
+  record.numValue = number;
+}
+
+TransactionNode* AddDated(TransactionList& list, const char* label, const char* typed, uint16_t number = 0) {
+  TransactionNode* node = Add(list, {label, false, 0, 0});
+  SetDate(*node->record, typed, number);
+  return node;
+}
+
+std::string Order(const TransactionList& list) {
+  std::string order;
+  for (const TransactionNode* n = list.first(); n != nullptr; n = n->next) {
+    if (!order.empty()) order += ',';
+    order += n->record->description;
+  }
+  return order;
+}
+
+std::vector<Amount> Balances(const TransactionList& list) {
+  std::vector<Amount> balances;
+  for (const TransactionNode* n = list.first(); n != nullptr; n = n->next) balances.push_back(n->balance);
+  return balances;
+}
+
+// Walks the links both ways and checks first, last and the count against them.
+void ExpectConsistent(const TransactionList& list) {
+  std::size_t forward = 0;
+  const TransactionNode* previous = nullptr;
+  for (const TransactionNode* n = list.first(); n != nullptr; n = n->next) {
+    EXPECT_EQ(n->prev, previous);
+    previous = n;
+    ++forward;
+  }
+  EXPECT_EQ(list.last(), previous);
+  EXPECT_EQ(forward, list.Count());
+}
+
+}  // namespace
+
+TEST(TransactionList, LinksAndUnlinksRows) {
+  TransactionList list;
+  EXPECT_TRUE(list.IsEmpty());
+  TransactionNode* a = list.AppendEmpty();
+  EXPECT_EQ(list.first(), a);
+  EXPECT_EQ(list.last(), a);
+  EXPECT_EQ(list.top(), a);
+  const TransactionRecord zero{};
+  EXPECT_EQ(std::memcmp(a->record, &zero, sizeof zero), 0);
+  EXPECT_EQ(a->balance, 0);
+
+  std::strcpy(a->record->description, "a");
+  TransactionNode* c = Add(list, {"c", false, 0, 0});
+  TransactionNode* b = list.InsertEmptyBefore(c);
+  std::strcpy(b->record->description, "b");
+  TransactionNode* front = list.InsertEmptyBefore(a);
+  std::strcpy(front->record->description, "f");
+  EXPECT_EQ(Order(list), "f,a,b,c");
+  EXPECT_EQ(list.first(), front);
+  EXPECT_EQ(list.top(), a);  // inserting does not move the grid's top
+  ExpectConsistent(list);
+
+  list.Unlink(b);
+  EXPECT_EQ(Order(list), "f,a,c");
+  list.Unlink(front);
+  list.Unlink(c);
+  EXPECT_EQ(Order(list), "a");
+  EXPECT_EQ(list.first(), a);
+  EXPECT_EQ(list.last(), a);
+  ExpectConsistent(list);
+  list.Unlink(nullptr);
+  list.Unlink(a);
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.top(), nullptr);
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(TransactionList, UnlinkingTheTopRowMovesTheTopToALiveRow) {
+  TransactionList list;
+  std::vector<TransactionNode*> n = Fill(list, {{"a", false, 0, 0}, {"b", false, 0, 0}, {"c", false, 0, 0}});
+  list.SetTop(n[1]);
+  list.Unlink(n[1]);
+  EXPECT_EQ(list.top(), n[2]);
+  list.Unlink(n[2]);
+  EXPECT_EQ(list.top(), n[0]);
+}
+
+TEST(TransactionList, RowsKeepTheirAddressesAcrossGrowthAndReuse) {
+  TransactionList list;
+  std::vector<TransactionNode*> nodes;
+  std::vector<TransactionRecord*> records;
+  for (int i = 0; i < 3000; ++i) {
+    TransactionRecord record{};
+    std::snprintf(record.description, sizeof record.description, "row %d", i);
+    record.deposit = i;
+    nodes.push_back(list.AppendRecord(record));
+    records.push_back(nodes.back()->record);
+  }
+  for (int i = 0; i < 3000; i += 2) list.Unlink(nodes[i]);
+  for (int i = 0; i < 500; ++i) list.AppendEmpty();  // reuses freed rows, zero-filled
+  ExpectConsistent(list);
+  EXPECT_EQ(list.Count(), 2000u);
+  const TransactionNode* n = list.first();
+  for (int i = 1; i < 3000; i += 2, n = n->next) {
+    ASSERT_EQ(n, nodes[i]);
+    ASSERT_EQ(n->record, records[i]);
+    ASSERT_EQ(std::string(n->record->description), "row " + std::to_string(i));
+  }
+  for (; n != nullptr; n = n->next) {
+    EXPECT_EQ(n->record->description[0], '\0');
+    EXPECT_EQ(n->record->deposit, 0);
+  }
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_EQ(list.AppendEmpty(), list.first());
+}
+
+TEST(RecomputeBalances, RunsFromZeroInAllAndFromTheOpeningBalanceInCurrent) {
+  TransactionList list;
+  Fill(list, {{"OPENING BALANCE", true, 100.00, 0}, {"pay", false, 0, 30.00}, {"dep", true, 10.00, 0}});
+
+  list.SetView(RegisterView::All);
+  EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
+  EXPECT_EQ(list.openingBalance(), 110.00);
+  EXPECT_EQ(Balances(list), (std::vector<Amount>{100.00, 70.00, 80.00}));
+  EXPECT_EQ(list.endingBalance(), 80.00);
+  EXPECT_EQ(list.visibleCount(), 3);
+
+  list.SetView(RegisterView::Current);
+  EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
+  EXPECT_EQ(list.openingBalance(), 110.00);
+  EXPECT_EQ(Balances(list), (std::vector<Amount>{100.00, 80.00, 110.00}));  // reconciled rows keep their own
+  EXPECT_EQ(list.endingBalance(), 80.00);
+  EXPECT_EQ(list.visibleCount(), 1);
+}
+
+TEST(RecomputeBalances, NewAccountShowsNoRowUntilAnEmptyOneIsAppended) {
+  TransactionList list;
+  Fill(list, {{"OPENING BALANCE", true, 250.00, 0}});
+  EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
+  EXPECT_EQ(list.openingBalance(), 250.00);
+  EXPECT_EQ(list.endingBalance(), 250.00);
+  EXPECT_EQ(list.visibleCount(), 0);
+
+  TransactionNode* empty = list.AppendEmpty();
+  EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
+  EXPECT_EQ(list.visibleCount(), 1);
+  EXPECT_EQ(empty->balance, 250.00);
+  EXPECT_EQ(list.endingBalance(), 250.00);
+}
+
+TEST(RecomputeBalances, EmptyListHasNothingToShow) {
+  TransactionList list;
+  for (RegisterView view : {RegisterView::All, RegisterView::Current}) {
+    list.SetView(view);
+    EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
+    EXPECT_EQ(list.visibleCount(), 0);
+    EXPECT_EQ(list.openingBalance(), 0);
+    EXPECT_EQ(list.endingBalance(), 0);
+  }
+}
+
+TEST(RecomputeBalances, NearZeroBalancesBecomeExactlyZero) {
+  struct Case {
+    const char* what;
+    std::vector<Row> rows;
+    Amount ending;
+  };
+  const Case cases[] = {
+      {"0.1 in, 0.1 out", {{"d", false, 0.1, 0}, {"p", false, 0, 0.1}}, 0.0},
+      {"0.1 and 0.2 in, 0.3 out", {{"d", false, 0.1, 0}, {"d", false, 0.2, 0}, {"p", false, 0, 0.3}}, 0.0},
+      {"just inside", {{"d", false, 0.0009, 0}}, 0.0},
+      {"just inside, negative", {{"p", false, 0, 0.0009}}, 0.0},
+      {"on the tolerance", {{"d", false, 0.001, 0}}, 0.001},
+      {"on the tolerance, negative", {{"p", false, 0, 0.001}}, -0.001},
+  };
+  for (const Case& c : cases) {
+    TransactionList list;
+    Fill(list, c.rows);
+    list.RecomputeBalances();
+    EXPECT_EQ(list.endingBalance(), c.ending) << c.what;
+    EXPECT_EQ(list.last()->balance, c.ending) << c.what;
+    if (c.ending == 0) EXPECT_FALSE(std::signbit(list.endingBalance())) << c.what;
+  }
+}
+
+TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
+  struct Case {
+    const char* what;
+    RegisterView view;
+    std::vector<Row> rows;
+    int result;
+  };
+  const Case cases[] = {
+      {"reconciled total 10000000", RegisterView::Current, {{"r", true, 9999999.99, 0}, {"r", true, 0.01, 0}},
+       OPENING_BALANCE_TOO_LARGE},
+      {"reconciled total exactly 9999999.99", RegisterView::Current, {{"r", true, 9999999.99, 0}}, BALANCES_OK},
+      {"reconciled total -9999999.99", RegisterView::Current, {{"r", true, 0, 9999999.99}}, BALANCES_OK},
+      {"reconciled past the limit, back below it", RegisterView::Current,
+       {{"r", true, 10000000, 0}, {"r", true, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
+      {"unreconciled -10000000", RegisterView::Current, {{"o", true, 0, 0}, {"p", false, 0, 10000000}},
+       ENDING_BALANCE_TOO_LARGE},
+      {"unreconciled exactly -9999999.99", RegisterView::Current, {{"p", false, 0, 9999999.99}}, BALANCES_OK},
+      {"unreconciled from a large opening balance", RegisterView::Current,
+       {{"r", true, 9999999, 0}, {"d", false, 1, 0}}, ENDING_BALANCE_TOO_LARGE},
+      {"an ending-balance result replaces an opening one", RegisterView::Current,
+       {{"r", true, 10000000, 0}, {"d", false, 1, 0}}, ENDING_BALANCE_TOO_LARGE},
+      {"unreconciled back in range after a large opening", RegisterView::Current,
+       {{"r", true, 10000000, 0}, {"p", false, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
+      {"All: the first row is checked too", RegisterView::All, {{"d", false, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
+      {"All: a large reconciled row", RegisterView::All, {{"r", true, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
+      {"All: within the limit", RegisterView::All, {{"r", true, 9999999.99, 0}, {"p", false, 0, 9999999.99}},
+       BALANCES_OK},
+  };
+  for (const Case& c : cases) {
+    TransactionList list;
+    Fill(list, c.rows);
+    list.SetView(c.view);
+    EXPECT_EQ(list.RecomputeBalances(), c.result) << c.what;
+  }
+}
+
+TEST(RecomputeBalances, AllViewWithOneRowShowsItsOwnAmount) {
+  TransactionList list;
+  Fill(list, {{"p", false, 0, 42.5}});
+  list.SetView(RegisterView::All);
+  list.RecomputeBalances();
+  EXPECT_EQ(list.first()->balance, -42.5);
+  EXPECT_EQ(list.endingBalance(), -42.5);
+  EXPECT_EQ(list.visibleCount(), 1);
+}
+
+TEST(BalanceErrorMessage, NamesTheBalanceThatCannotBeShown) {
+  EXPECT_EQ(BalanceErrorMessage(BALANCES_OK), nullptr);
+  EXPECT_STREQ(BalanceErrorMessage(OPENING_BALANCE_TOO_LARGE),
+               "The opening balance will be too large to display correctly. This transaction with this amount "
+               "cannot be reconciled (R).");
+  EXPECT_STREQ(BalanceErrorMessage(ENDING_BALANCE_TOO_LARGE),
+               "The ending balance will be too large to display correctly.");
+}
+
+TEST(SortEditedRow, OrdersRowsOfOneDateByNumberWithUnnumberedRowsLast) {
+  TransactionList list;
+  AddDated(list, "102", "6/1/09", 102);
+  TransactionNode* edited = AddDated(list, "101", "6/1/09", 101);
+  EXPECT_TRUE(list.SortEditedRow(edited));
+  EXPECT_EQ(Order(list), "101,102");
+
+  struct Step {
+    const char* label;
+    uint16_t number;
+    bool moves;
+    const char* order;
+  };
+  const Step steps[] = {
+      {"u1", 0, false, "101,102,u1"},             // an unnumbered row stays after the numbered ones
+      {"103", 103, true, "101,102,103,u1"},       // a numbered row moves in front of it
+      {"u2", 0, false, "101,102,103,u1,u2"},      // unnumbered rows keep their order
+      {"100", 100, true, "100,101,102,103,u1,u2"},
+      {"102b", 102, true, "100,101,102,102b,103,u1,u2"},  // equal numbers keep their order
+  };
+  for (const Step& s : steps) {
+    TransactionNode* node = AddDated(list, s.label, "6/1/09", s.number);
+    EXPECT_EQ(list.SortEditedRow(node), s.moves) << s.label;
+    EXPECT_EQ(Order(list), s.order) << s.label;
+  }
+  ExpectConsistent(list);
+}
+
+TEST(SortEditedRow, MovesAnEditedDateBackwardOrForwardInOneCall) {
+  TransactionList list;
+  AddDated(list, "jan10", "1/10/09");
+  AddDated(list, "feb1", "2/1/09");
+  AddDated(list, "feb2", "2/2/09", 7);
+  TransactionNode* mar = AddDated(list, "edited", "3/1/09");
+  AddDated(list, "apr", "4/1/09");
+  AddDated(list, "nextyear", "1/1/10");
+  const std::vector<TransactionNode*> nodesBefore = [&] {
+    std::vector<TransactionNode*> v;
+    for (TransactionNode* n = list.first(); n != nullptr; n = n->next) v.push_back(n);
+    return v;
+  }();
+
+  SetDate(*mar->record, "1/15/09");
+  EXPECT_TRUE(list.SortEditedRow(mar));
+  EXPECT_EQ(Order(list), "jan10,edited,feb1,feb2,apr,nextyear");
+  // Records moved; the nodes the grid holds stayed where they were.
+  std::vector<TransactionNode*> nodesAfter;
+  for (TransactionNode* n = list.first(); n != nullptr; n = n->next) nodesAfter.push_back(n);
+  EXPECT_EQ(nodesAfter, nodesBefore);
+
+  TransactionNode* edited = nodesBefore[1];
+  SetDate(*edited->record, "12/31/09");
+  EXPECT_TRUE(list.SortEditedRow(edited));
+  EXPECT_EQ(Order(list), "jan10,feb1,feb2,apr,edited,nextyear");
+
+  SetDate(*nodesBefore[4]->record, "1/1/99");  // 1999: before every 2009 row
+  EXPECT_TRUE(list.SortEditedRow(nodesBefore[4]));
+  EXPECT_EQ(Order(list), "edited,jan10,feb1,feb2,apr,nextyear");
+
+  EXPECT_FALSE(list.SortEditedRow(nodesBefore[2]));  // already in place
+  EXPECT_FALSE(list.SortEditedRow(nullptr));
+  ExpectConsistent(list);
+}
+
+TEST(SortEditedRow, AnUndatedRowStaysWhereItWasInserted) {
+  TransactionList list;
+  AddDated(list, "jan", "1/1/09");
+  AddDated(list, "feb", "2/1/09");
+  TransactionNode* undated = list.InsertEmptyBefore(list.first());
+  std::strcpy(undated->record->description, "new");
+  undated->record->numValue = 5;
+  EXPECT_FALSE(list.SortEditedRow(undated));
+  EXPECT_EQ(Order(list), "new,jan,feb");
+
+  SetDate(*undated->record, "1/20/09");  // once dated it moves into place
+  EXPECT_TRUE(list.SortEditedRow(undated));
+  EXPECT_EQ(Order(list), "jan,new,feb");
+}
+
+TEST(SortEditedRow, PutsTheTopBackOnTheSameVisibleIndex) {
+  TransactionList list;
+  TransactionNode* reconciled = AddDated(list, "r", "1/1/09");
+  reconciled->record->mark[0] = 'R';
+  TransactionNode* open = AddDated(list, "o", "2/1/09");
+  list.SetTopAtVisibleIndex(0);
+  EXPECT_EQ(list.top(), open);
+
+  SetDate(*open->record, "12/31/08");
+  EXPECT_TRUE(list.SortEditedRow(open));
+  EXPECT_EQ(Order(list), "o,r");
+  EXPECT_EQ(list.top(), reconciled);  // the first node now holds the one unreconciled record
+  EXPECT_EQ(list.topIndex(), 0);
+}
+
+TEST(SetTopAtVisibleIndex, CountsOnlyTheRowsOfTheView) {
+  TransactionList list;
+  std::vector<TransactionNode*> n = Fill(list, {{"0", true, 0, 0},
+                                                {"1", false, 0, 0},
+                                                {"2", true, 0, 0},
+                                                {"3", true, 0, 0},
+                                                {"4", false, 0, 0},
+                                                {"5", false, 0, 0}});
+  struct Case {
+    RegisterView view;
+    int k;
+    int topRow;
+  };
+  const Case cases[] = {
+      {RegisterView::All, 0, 0},     {RegisterView::All, 2, 2},     {RegisterView::All, 5, 5},
+      {RegisterView::All, 9, 5},     // beyond the end: the last row, never null
+      {RegisterView::Current, 0, 1}, {RegisterView::Current, 1, 4}, {RegisterView::Current, 2, 5},
+      {RegisterView::Current, 7, 5},
+  };
+  for (const Case& c : cases) {
+    list.SetView(c.view);
+    list.SetTopAtVisibleIndex(c.k);
+    EXPECT_EQ(list.top(), n[c.topRow]) << "view " << static_cast<int>(c.view) << " k " << c.k;
+    EXPECT_EQ(list.topIndex(), c.k);
+  }
+
+  list.SetView(RegisterView::Current);
+  EXPECT_EQ(list.VisibleIndexOf(n[4]), 1);
+  EXPECT_EQ(list.VisibleIndexOf(n[2]), -1);
+  EXPECT_FALSE(list.IsVisible(n[0]));
+  list.SetView(RegisterView::All);
+  EXPECT_EQ(list.VisibleIndexOf(n[4]), 4);
+  EXPECT_TRUE(list.IsVisible(n[0]));
+}
+
+TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {
+  TransactionList list;
+  std::vector<TransactionNode*> n = Fill(list, {{"0", true, 0, 0}, {"1", true, 0, 0}});
+  list.SetView(RegisterView::Current);
+  list.SetTopAtVisibleIndex(0);
+  EXPECT_EQ(list.top(), n[1]);
+  TransactionList empty;
+  empty.SetTopAtVisibleIndex(0);
+  EXPECT_EQ(empty.top(), nullptr);
+}
