@@ -59,6 +59,7 @@ class DataFile {
   bool FileExists(const char* path);
 
  private:
+  void Reset();   // drops an unfinished save and closes a file being read
   bool StorePath(const char* path);
   bool WriteBytes(const void* bytes, uint32_t count);
   bool FinishSave();

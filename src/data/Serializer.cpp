@@ -32,11 +32,11 @@ void Serializer::PutDouble(double value) {
 void Serializer::PutString(const std::string& text) {
   try {
     PutLong(static_cast<int32_t>(text.size()));
-  } catch (ExceptionsSerializer e) {
+  } catch (ExceptionsSerializer& e) {
     LogMessage("Serializer::PutString Writing length caused Exception");
     LogErrorReporter reporter;
     e.Describe(reporter);
-    throw e;
+    throw;
   }
   if (!text.empty()) PutBytes(text.data(), static_cast<uint32_t>(text.size()));
 }
@@ -44,10 +44,10 @@ void Serializer::PutString(const std::string& text) {
 void Serializer::PutBool(bool flag) {
   try {
     PutLong(flag ? BOOL_TRUE_CODE : BOOL_FALSE_CODE);
-  } catch (ExceptionsSerializer e) {
+  } catch (ExceptionsSerializer& e) {
     LogMessage("Serializer::PutBool Exception");
     LogErrorReporter reporter;
     e.Describe(reporter);
-    throw e;
+    throw;
   }
 }

@@ -1,0 +1,129 @@
+// Temporary files beside their targets, flushed and moved over the target in one step; stale
+// ones from a killed save are removed at start-up.
+#include "data/SafeSave.h"
+
+#include <cstring>
+
+#include "shell/Log.h"
+
+SaveFaults g_SaveFaults;
+
+namespace {
+// Counts a fault down; true when this call is the one that must fail.
+bool FaultHits(int& countdown) {
+  if (countdown <= 0) return false;
+  return --countdown == 0;
+}
+
+bool IsBriefHold(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION; }
+
+bool EndsWith(const char* text, const char* suffix) {
+  const std::size_t n = std::strlen(text);
+  const std::size_t m = std::strlen(suffix);
+  return n >= m && _stricmp(text + n - m, suffix) == 0;
+}
+
+// One attempt to put source in place of target; on failure the system error is returned.
+DWORD MoveOver(const std::string& source, const std::string& target) {
+  if (FaultHits(g_SaveFaults.failReplaceAt)) return ERROR_ACCESS_DENIED;
+  if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  return GetLastError();
+}
+}  // namespace
+
+std::string TemporaryPathFor(const char* target) { return std::string(target) + TEMPORARY_SUFFIX; }
+
+void RemoveStaleTemporaryFiles(const char* folder) {
+  const std::string base(folder);
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((base + "*" + TEMPORARY_SUFFIX).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    // The pattern may also match short names; only our own suffix is deleted.
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && EndsWith(found.cFileName, TEMPORARY_SUFFIX))
+      DeleteFileA((base + found.cFileName).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+bool TemporaryFile::Create(const char* target) {
+  Discard();
+  m_Spoiled = false;
+  if (target == nullptr || target[0] == '\0') {
+    m_LastError = ERROR_INVALID_NAME;
+    return false;
+  }
+  m_Target = target;
+  m_TempPath = TemporaryPathFor(target);
+  m_Spoiled = false;
+  m_LastError = 0;
+  m_File.reset(CreateFileA(m_TempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!m_File.valid()) {
+    m_LastError = GetLastError();
+    return false;
+  }
+  return true;
+}
+
+bool TemporaryFile::Write(const void* bytes, uint32_t count, uint32_t* done) {
+  *done = 0;
+  if (!m_File.valid()) return false;
+  DWORD written = 0;
+  BOOL ok;
+  if (FaultHits(g_SaveFaults.failWriteAt)) {
+    if (g_SaveFaults.shortWrite) {
+      ok = WriteFile(m_File.get(), bytes, count / 2, &written, nullptr);
+    } else {
+      ok = FALSE;
+      SetLastError(ERROR_DISK_FULL);
+    }
+  } else {
+    ok = WriteFile(m_File.get(), bytes, count, &written, nullptr);
+  }
+  *done = written;
+  if (!ok || written != count) {
+    m_LastError = ok ? ERROR_DISK_FULL : GetLastError();
+    m_Spoiled = true;
+  }
+  return ok != FALSE;
+}
+
+bool TemporaryFile::Commit() {
+  if (!m_File.valid()) return false;
+  if (FaultHits(g_SaveFaults.failFlushAt) || !FlushFileBuffers(m_File.get())) {
+    m_LastError = GetLastError();
+    m_Spoiled = true;
+  }
+  if (!m_File.Close()) m_Spoiled = true;
+  if (m_Spoiled) {
+    Discard();
+    return false;
+  }
+  DWORD error = MoveOver(m_TempPath, m_Target);
+  for (int attempt = 1; error != 0 && IsBriefHold(error) && attempt < REPLACE_ATTEMPTS; ++attempt) {
+    Sleep(REPLACE_RETRY_MS);
+    error = MoveOver(m_TempPath, m_Target);
+  }
+  if (error != 0) {
+    LogMessage("TemporaryFile::Commit: MoveFileEx error %i\n%s", static_cast<int>(error), m_Target.c_str());
+    m_LastError = error;
+    Discard();
+    return false;
+  }
+  m_TempPath.clear();
+  return true;
+}
+
+void TemporaryFile::Discard() {
+  m_File.Close();
+  if (!m_TempPath.empty()) DeleteFileA(m_TempPath.c_str());
+  m_TempPath.clear();
+}
+
+bool SaveWholeFile(const char* target, const void* bytes, uint32_t count) {
+  TemporaryFile file;
+  if (!file.Create(target)) return false;
+  uint32_t done = 0;
+  if (!file.Write(bytes, count, &done) || done != count) return false;
+  return file.Commit();
+}
