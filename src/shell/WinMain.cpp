@@ -1,4 +1,52 @@
-// Entry point of Tarvellan.exe.
+// Entry point of Tarvellan.exe: one copy only, the data folders and paths, the options, the
+// main window, the message loop; the main window's destruction ends the loop.
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "data/Options.h"
+#include "data/SafeSave.h"
+#include "resources/resource.h"
+#include "shell/DataFolders.h"
+#include "shell/InstanceGuard.h"
+#include "shell/Log.h"
+#include "shell/MessageLoop.h"
+#include "ui/register/MainFonts.h"
+#include "ui/register/MainWindow.h"
+#include "ui/register/MainWindowShared.h"
+
+namespace {
+// The folders, the fixed paths and then the options, which need both.
+void PrepareFilesAndOptions() {
+  DataFolders folders;
+  folders.BuildFolders(PRODUCT_NAME);
+  // A save killed half-way leaves its temporary file beside the real one.
+  RemoveStaleTemporaryFiles(DocumentsDataFolder);
+  RemoveStaleTemporaryFiles(AppDataDataFolder);
+
+  PathBuffer root;
+  folders.GetAppDataRoot(root);
+  LogMessage("%s", root);
+  LogMessage("%s", DocumentsDataFolder);
+
+  folders.FillPaths();
+
+  PathBuffer documents;
+  folders.GetDocumentsDataFolder(documents);
+  g_Options.LoadOptions(documents, OptionsPath);
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  if (!g_InstanceGuard.IsFirstInstance(MAIN_CLASS_NAME, INSTANCE_GUID)) return 0;
+  g_hInstance = instance;
+  PrepareFilesAndOptions();
+  RegisterMainClass(instance);
+  HWND window = CreateMainWindow(instance, showCommand);
+  if (window == nullptr) return 0;
+
+  // Without the table the loop simply translates no accelerator keys.
+  HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(ACCEL_TABLE_ID));
+  const int exitCode = RunMessageLoop(window, accelerators);
+  LogMessage("Exit GetMessage  Msg.wParam %i", exitCode);
+  DeleteMainFonts();
+  return exitCode;
+}

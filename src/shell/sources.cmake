@@ -8,5 +8,8 @@ else()
   list(APPEND CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/LogClockPosix.cpp)
 endif()
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/InstanceGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupDialogPlaceholder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFolders.cpp
 )

@@ -3,13 +3,7 @@
 #pragma once
 #include <windows.h>
 
-constexpr int FIRST_FIELD_ID = 1130;          // row fields 1130..1262
-constexpr int OPENING_BALANCE_BOX_ID = 1263;
-constexpr int ENDING_BALANCE_BOX_ID = 1264;
-constexpr int GRID_ROWS = 19;
-constexpr int GRID_COLUMNS = 7;
-constexpr int EDIT_CONTROL_COUNT = 135;       // 133 row fields and the two boxes
-constexpr int MAIN_FONT_COUNT = 6;
+#include "ui/register/RegisterLayout.h"
 
 extern HINSTANCE g_hInstance;                 // the program's module
 extern HWND g_hWnd;                           // the main window; owner of every message box and dialog
@@ -19,6 +13,12 @@ extern HBRUSH g_DialogBrush;                  // white stock brush for dialog an
 extern int g_XOffset;                         // horizontal offset of the fixed layout
 extern HWND g_FieldHandles[EDIT_CONTROL_COUNT];  // indexed by control id - 1130
 extern HWND g_hScrollBar;
+extern int g_ContentWidth;                    // CONTENT_WIDTH: 800 less the two sizing frames
+extern POINT g_MinTrackSize;                  // the main window's minimum tracking size
+extern int g_ScrollBarMaximum;                // the scroll bar's range end: visible records - 1
+
+// Slot of MainFontSet used by the main window: headers, labels and all 135 edit controls.
+constexpr int MAIN_WINDOW_FONT_SLOT = 5;
 
 // "Tarvellan - [name]" with an account open, "Tarvellan" without.
 void SetTitle(HWND window, bool withAccount);

@@ -1,6 +1,27 @@
 # Sources of src/ui/register: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GridState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollPosition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WheelAccumulator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowTitle.cpp
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BalanceBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditWindw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldProc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridFocus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainFonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainPaint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainWindowShared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreCommandChecksPlaceholder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterScrollBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TitleBar.cpp
 )

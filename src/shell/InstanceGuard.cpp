@@ -1,0 +1,47 @@
+// The single-instance check (see InstanceGuard.h).
+#include "shell/InstanceGuard.h"
+
+#include "shell/BoundedText.h"
+#include "shell/Log.h"
+
+// Every running copy of the executable maps this section to the same memory.
+HWND SharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
+
+const char INSTANCE_GUID[] = "-6F3A2C41-9B7E-4D15-A8C2-3E5F71B09D64";
+static_assert(sizeof INSTANCE_GUID - 1 == 37, "a hyphen and 36 GUID characters");
+
+InstanceGuard g_InstanceGuard;
+
+namespace {
+constexpr DWORD ALREADY_EXISTS = 183;   // ERROR_ALREADY_EXISTS
+constexpr int MUTEX_NAME_SIZE = 64;
+
+// The other copy's window comes back from the taskbar, to the front, and takes input again
+// (one of its modal dialogs may have disabled it).
+void ActivateOtherCopy(HWND other) {
+  if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
+  SetForegroundWindow(other);
+  EnableWindow(other, TRUE);
+}
+}  // namespace
+
+HandleOwner::~HandleOwner() {
+  if (m_Handle != nullptr) CloseHandle(m_Handle);
+}
+
+bool InstanceGuard::IsFirstInstance(const char* prefix, const char* suffix) {
+  char name[MUTEX_NAME_SIZE];
+  FormatText(name, "%s%s", prefix, suffix);
+  if (m_Handle != nullptr) CloseHandle(m_Handle);
+  m_Handle = CreateMutexA(nullptr, TRUE, name);
+  const DWORD error = GetLastError();
+  if (m_Handle != nullptr) ReleaseMutex(m_Handle);
+  if (error != ALREADY_EXISTS) return true;
+
+  HWND other = SharedMainWindow;
+  if (other == nullptr) return false;
+  ActivateOtherCopy(other);
+  LogMessage("hOther %i  hGlobal %i", static_cast<int>(reinterpret_cast<INT_PTR>(other)),
+             static_cast<int>(reinterpret_cast<INT_PTR>(SharedMainWindow)));
+  return false;
+}

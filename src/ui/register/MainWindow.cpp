@@ -1,0 +1,166 @@
+// The main window: class, creation and MainWndProc, one handler per message (see MainWindow.h).
+#include "ui/register/MainWindow.h"
+
+#include "accessories/HotLinkText.h"
+#include "accounts/OpenAccountState.h"
+#include "data/Options.h"
+#include "find/FindDialog.h"
+#include "resources/resource.h"
+#include "shell/InstanceGuard.h"
+#include "shell/Log.h"
+#include "shell/StartupDialog.h"
+#include "ui/framework/DialogTables.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/GdiGuards.h"
+#include "ui/register/MainFonts.h"
+#include "ui/register/MainPaint.h"
+#include "ui/register/MainWindowShared.h"
+#include "ui/register/MenuCommands.h"
+#include "ui/register/PreCommandChecks.h"
+#include "ui/register/RegisterControls.h"
+#include "ui/register/WindowTitle.h"
+#include "values/DateEntry.h"
+
+namespace {
+bool g_FirstPaintDone = false;
+
+int ScreenCentringOffset() { return CenteringOffset(GetSystemMetrics(SM_CXSCREEN), g_ContentWidth); }
+
+void ComputeGeometry() {
+  g_MinTrackSize.x = MIN_TRACK_BASE_WIDTH + 2 * GetSystemMetrics(SM_CYFRAME);
+  g_MinTrackSize.y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                     2 * GetSystemMetrics(SM_CYFRAME) + CONTENT_HEIGHT;
+  g_ContentWidth = ContentWidth(GetSystemMetrics(SM_CXFRAME));
+  g_XOffset = ScreenCentringOffset();
+}
+
+// A start-up show command is not a size type: "minimised" (2) would read as "maximised".
+int ShowCommandAsSizeType(int showCommand) {
+  return showCommand == SW_SHOWMINIMIZED ? SIZE_MINIMIZED : showCommand;
+}
+
+void OnCreate(HWND window) {
+  RegisterHotLinkClass(g_hInstance, HAND_CURSOR_NAME, 0);
+  BuildDialogTables();
+  g_DialogBrush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  CheckMenuItem(GetMenu(window), CMD_DATE_FORMAT_FIRST + g_DateEntry.format(), MF_BYCOMMAND | MF_CHECKED);
+}
+
+void OnDestroy() {
+  g_Options.SaveOptions();
+  PostQuitMessage(0);
+}
+
+void OnSize(HWND window, WPARAM sizeType) {
+  g_XOffset = sizeType == SIZE_RESTORED ? 0 : ScreenCentringOffset();
+  g_Options.SetShowState(static_cast<int>(sizeType));
+  GetWindowRect(window, &g_MainWindowRect);
+  LayoutMainWindow();
+}
+
+// The window keeps its size: a dragged border gives back the kept rectangle.
+LRESULT OnSizing(LPARAM lParam) {
+  RECT* proposed = reinterpret_cast<RECT*>(lParam);
+  LogMessage("WM_SIZING: Sizing left %i, top %i, right %i, bottom %i", static_cast<int>(proposed->left),
+             static_cast<int>(proposed->top), static_cast<int>(proposed->right),
+             static_cast<int>(proposed->bottom));
+  *proposed = g_MainWindowRect;
+  return TRUE;
+}
+
+LRESULT OnMoving(LPARAM lParam) {
+  const RECT* proposed = reinterpret_cast<const RECT*>(lParam);
+  g_MainWindowRect = *proposed;
+  OptionsRecord& options = g_Options.record;
+  options.windowLeft = proposed->left;
+  options.windowTop = proposed->top;
+  options.windowWidth = proposed->right - proposed->left;
+  options.windowHeight = proposed->bottom - proposed->top;
+  return TRUE;
+}
+
+void OnGetMinMaxInfo(LPARAM lParam) { reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize; }
+
+void OnPaint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  const bool first = !g_FirstPaintDone;
+  g_FirstPaintDone = true;
+  {
+    SelectGuard font(dc, MainFontSet[MAIN_WINDOW_FONT_SLOT]);
+    PaintFrame(dc);
+    if (first) SetFieldFonts();
+    PaintHeaders(dc);
+  }
+  EndPaint(window, &paint);
+  // The start-up dialog runs once, after the window has been drawn behind it.
+  if (first) RunStartupDialog(window);
+}
+
+void OnClose(HWND window) {
+  if (AccountIsOpen && !CheckForErrors(window)) return;
+  DestroyWindow(window);
+}
+
+LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (RunCommand(LOWORD(wParam))) return 0;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Every message without a handler of its own. The Find dialog's registered message is to be
+// tested here, before the default processing.
+LRESULT OnOtherMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+}  // namespace
+
+ATOM RegisterMainClass(HINSTANCE instance) {
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = MainWndProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, MAIN_ICON_NAME);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+  windowClass.lpszMenuName = MAIN_MENU_NAME;
+  windowClass.lpszClassName = MAIN_CLASS_NAME;
+  return RegisterClassA(&windowClass);
+}
+
+HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
+  ComputeGeometry();
+  CreateMainFonts();
+  const OptionsRecord& options = g_Options.record;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - options.windowHeight) / 2;
+  HWND window = CreateWindowExA(0, MAIN_CLASS_NAME, PROGRAM_TITLE, WS_OVERLAPPEDWINDOW, g_XOffset, top,
+                                options.windowWidth, options.windowHeight, nullptr, nullptr, instance,
+                                nullptr);
+  if (window == nullptr) return nullptr;
+  g_hWnd = window;
+  SharedMainWindow = window;
+  LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+
+  CreateRegisterControls(window, instance);
+  ShowWindow(window, options.startShowState);
+  g_Options.SetShowState(ShowCommandAsSizeType(showCommand));
+  LogMessage("Main Window Handle %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+  return window;
+}
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE: OnCreate(window); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_SIZE: OnSize(window, wParam); return 0;
+    case WM_SIZING: return OnSizing(lParam);
+    case WM_MOVING: return OnMoving(lParam);
+    case WM_GETMINMAXINFO: OnGetMinMaxInfo(lParam); return 0;
+    case WM_SETFOCUS: g_Grid.FocusCell(-1, -1); return 0;
+    case WM_PAINT: OnPaint(window); return 0;
+    case WM_CLOSE: OnClose(window); return 0;
+    case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
+    case WM_VSCROLL: g_Grid.HandleScrollBar(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
+    default: return OnOtherMessage(window, message, wParam, lParam);
+  }
+}

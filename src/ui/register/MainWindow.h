@@ -1,0 +1,15 @@
+// The main window "CheckClass": its class, its creation with every child control, and its
+// window procedure.
+#pragma once
+#include <windows.h>
+
+constexpr char MAIN_CLASS_NAME[] = "CheckClass";
+
+// Registers "CheckClass"; the result may be ignored.
+ATOM RegisterMainClass(HINSTANCE instance);
+
+// Creates, fills and shows the main window; null when the window could not be created.
+// The options must be loaded first (window size and show state).
+HWND CreateMainWindow(HINSTANCE instance, int showCommand);
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

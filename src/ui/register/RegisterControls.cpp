@@ -1,0 +1,76 @@
+// The register's child controls at their cells (see RegisterControls.h).
+#include "ui/register/RegisterControls.h"
+
+#include "ui/register/FieldProc.h"
+#include "ui/register/MainWindowShared.h"
+
+namespace {
+constexpr DWORD BASE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER;
+
+// Edit styles of the seven columns; the balance boxes are styled like the balance column.
+constexpr DWORD COLUMN_STYLES[GRID_COLUMNS] = {
+    ES_CENTER | ES_UPPERCASE | ES_NOHIDESEL,  // R
+    ES_LEFT | ES_NOHIDESEL,                   // Date
+    ES_RIGHT | ES_NOHIDESEL,                  // Num
+    ES_LEFT | ES_NOHIDESEL,                   // Description
+    ES_RIGHT | ES_NOHIDESEL,                  // Payment
+    ES_RIGHT | ES_NOHIDESEL,                  // Deposit
+    ES_RIGHT,                                 // Balance
+};
+constexpr DWORD BOX_STYLE = ES_RIGHT;
+
+HWND CreateEdit(HWND parent, HINSTANCE instance, int index, DWORD style) {
+  const CellSpec cell = ControlCell(index, g_XOffset);
+  return CreateWindowExA(0, "EDIT", "", BASE_STYLE | style, cell.x, cell.y, cell.width, cell.height,
+                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD_ID + index)),
+                         instance, nullptr);
+}
+
+void CreateRowFields(HWND parent, HINSTANCE instance) {
+  for (int index = 0; index < ROW_FIELD_COUNT; ++index) {
+    const int column = ColumnOfIndex(index);
+    g_FieldHandles[index] = CreateEdit(parent, instance, index, COLUMN_STYLES[column]);
+    if (column == CELL_R) SendMessageA(g_FieldHandles[index], EM_LIMITTEXT, 1, 0);
+  }
+}
+
+void CreateBoxesAndScrollBar(HWND parent, HINSTANCE instance) {
+  g_FieldHandles[OPENING_BALANCE_BOX_INDEX] =
+      CreateEdit(parent, instance, OPENING_BALANCE_BOX_INDEX, BOX_STYLE);
+  g_FieldHandles[ENDING_BALANCE_BOX_INDEX] =
+      CreateEdit(parent, instance, ENDING_BALANCE_BOX_INDEX, BOX_STYLE);
+  const CellSpec cell = ScrollBarCell(g_XOffset);
+  g_hScrollBar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, cell.x, cell.y,
+                                 cell.width, cell.height, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), instance, nullptr);
+  SetScrollRange(g_hScrollBar, SB_CTL, 0, 0, FALSE);
+  SetScrollPos(g_hScrollBar, SB_CTL, 0, TRUE);
+  g_ScrollBarMaximum = 0;
+}
+
+void MoveToCell(HWND control, const CellSpec& cell) {
+  MoveWindow(control, cell.x, cell.y, cell.width, cell.height, TRUE);
+}
+}  // namespace
+
+void CreateRegisterControls(HWND parent, HINSTANCE instance) {
+  CreateRowFields(parent, instance);
+  CreateBoxesAndScrollBar(parent, instance);
+  for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) {
+    InstallFieldProc(g_FieldHandles[index], index);
+  }
+}
+
+void LayoutMainWindow() {
+  for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) {
+    if (g_FieldHandles[index] != nullptr) MoveToCell(g_FieldHandles[index], ControlCell(index, g_XOffset));
+  }
+  if (g_hScrollBar != nullptr) MoveToCell(g_hScrollBar, ScrollBarCell(g_XOffset));
+}
+
+void SetFieldFonts() {
+  const WPARAM font = reinterpret_cast<WPARAM>(MainFontSet[MAIN_WINDOW_FONT_SLOT]);
+  for (HWND control : g_FieldHandles) {
+    if (control != nullptr) SendMessageA(control, WM_SETFONT, font, TRUE);
+  }
+}

@@ -1,0 +1,11 @@
+// SetTitle: the main window's caption with or without the open account's name.
+#include "accounts/OpenAccountState.h"
+#include "ui/register/MainWindowShared.h"
+#include "ui/register/WindowTitle.h"
+
+void SetTitle(HWND window, bool withAccount) {
+  TitleText title;
+  BuildWindowTitle(OpenAccountHeader.accountName, sizeof OpenAccountHeader.accountName, withAccount,
+                   title);
+  SetWindowTextA(window, title);
+}
