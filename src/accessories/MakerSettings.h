@@ -5,7 +5,7 @@
 #define TARVELLAN_MAKER_LINE_1 "Quenmark Games"
 #define TARVELLAN_MAKER_LINE_2 "418 Alder Street"
 #define TARVELLAN_MAKER_LINE_3 "Eastbrook, OR 97411"
-#define TARVELLAN_MAKER_WEB_HOST "http://www.quenmarkgames.example"
+#define TARVELLAN_MAKER_WEB_HOST "http://www.quenmark.example"
 #define TARVELLAN_HELP_PAGE_PATH "/help/check.htm"
 
 // The three lines under the version in the About box (controls 2505, 2506, 2507 of dialog 9).
@@ -20,6 +20,7 @@ constexpr wchar_t MAKER_LINE_3_W[] = L"" TARVELLAN_MAKER_LINE_3;
 constexpr char MAKER_WEB_HOST[] = TARVELLAN_MAKER_WEB_HOST;
 
 // The maker's web address: the About box's link shows it (control 2220's text) and opens it.
+// Kept short enough for the link's 104-unit control in its bold 13-pixel font.
 constexpr char MAKER_WEB_ADDRESS[] = TARVELLAN_MAKER_WEB_HOST;
 constexpr wchar_t MAKER_WEB_ADDRESS_W[] = L"" TARVELLAN_MAKER_WEB_HOST;
 

@@ -1,0 +1,36 @@
+// The About box's dialog procedure and the About command.
+#include "accessories/AboutBox.h"
+
+#include "accessories/HotLinkText.h"
+#include "accessories/MakerSettings.h"
+#include "ui/framework/DialogRunner.h"
+#include "ui/register/MainWindowShared.h"
+
+namespace {
+
+INT_PTR OnInitDialog(HWND dialog) {
+  SendDlgItemMessageA(dialog, IDC_HOTLINK, HOTLINK_SET_LINK,
+                      reinterpret_cast<WPARAM>(MAKER_WEB_ADDRESS), 0);
+  PlaceDialog(dialog, DLG_ABOUT, 0, 0);
+  return TRUE;
+}
+
+INT_PTR OnCommand(HWND dialog, int id) {
+  if (id != IDOK && id != IDCANCEL) return FALSE;
+  EndDialog(dialog, id);
+  return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog);
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_DialogBrush);
+    default: return FALSE;
+  }
+}
+
+void ShowAboutBox() { RunModalDialog(g_hWnd, DLG_ABOUT, AboutProc, 0); }
