@@ -1,0 +1,52 @@
+// The find engine over the real grid: selections of the focus cell, refills, focus moves, the
+// scroll bar and the "Cannot find" message box.
+#include "find/GridFindTarget.h"
+
+#include <windows.h>
+
+#include "accounts/OpenAccountState.h"
+#include "shell/BoundedText.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/MainWindowShared.h"
+#include "values/DateEntry.h"
+
+static_assert(FIND_MESSAGE_FLAGS == (MB_OK | MB_ICONEXCLAMATION), "the Cannot find message");
+
+bool GridFindTarget::GetFocusSelection(int* start, int* end) {
+  int32_t from = 0;
+  int32_t to = 0;
+  const bool selected = g_Grid.GetFocusSelection(from, to);
+  *start = from;
+  *end = to;
+  return selected;
+}
+
+std::string GridFindTarget::GetFocusSelectedText() {
+  FieldText text = "";
+  g_Grid.GetFocusSelectedText(text);
+  return std::string(text, FieldLength(text));
+}
+
+void GridFindTarget::SelectInFocusCell(int start, int end) { g_Grid.SelectInFocusCell(start, end); }
+
+void GridFindTarget::RefillRows(TransactionNode* start) { g_Grid.RefillRows(start); }
+
+void GridFindTarget::SetFocusIndexes(int row, int field) { g_Grid.SetFocusIndexes(row, field); }
+
+void GridFindTarget::UpdateScrollBar() { ::UpdateScrollBar(); }
+
+void GridFindTarget::ShowMessage(FindWindowHandle owner, const char* text, const char* title,
+                                 unsigned flags) {
+  ShowMessageBox(static_cast<HWND>(owner), text, title, flags);
+}
+
+void GridFindTarget::GiveFocusTo(FindWindowHandle window) {
+  if (window != nullptr) ::SetFocus(static_cast<HWND>(window));
+}
+
+FindEngine& TheFindEngine() {
+  static GridFindTarget target;
+  static FindEngine engine(g_Register, target, g_DateEntry);
+  return engine;
+}
