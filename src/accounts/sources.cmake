@@ -4,4 +4,12 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CreateAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeleteAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewAccountDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupPassword.cpp
 )

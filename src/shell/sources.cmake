@@ -10,6 +10,6 @@ endif()
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InstanceGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageLoop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StartupDialogPlaceholder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFolders.cpp
 )

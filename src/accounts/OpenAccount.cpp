@@ -1,0 +1,81 @@
+// Opening an account into the register and the window, and closing it again.
+#include "accounts/OpenAccount.h"
+
+#include <cstring>
+
+#include "accounts/ChooseAccount.h"
+#include "accounts/OpenAccountState.h"
+#include "accounts/RegisterDisplay.h"
+#include "data/AccountFile.h"
+#include "data/AccountInfo.h"
+#include "data/TransactionList.h"
+#include "find/FindDialog.h"
+#include "shell/BoundedText.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/GridState.h"
+#include "ui/register/MainWindowShared.h"
+
+namespace {
+
+// With 18 or more rows the last ones are on screen and the 19th grid row stays empty.
+constexpr int ROWS_ABOVE_EMPTY_ROW = 18;
+
+void ForgetShownNodes() {
+  for (TransactionNode*& node : nodeTable) node = nullptr;
+}
+
+// Lets the user choose the file when none was requested; false (path restored) when not.
+bool ChooseFileToOpen() {
+  CopyText(RequestedAccountPath, CurrentAccountPath);
+  CurrentAccountPath[0] = '\0';
+  char chosen[PATH_BUFFER_SIZE];
+  if (!DiskIsReady() || !ChooseAccount(OPEN_ACCOUNT_PURPOSE, chosen)) {
+    CopyText(CurrentAccountPath, RequestedAccountPath);
+    return false;
+  }
+  CopyText(CurrentAccountPath, chosen);
+  return true;
+}
+
+void ShowOpenedRegister() {
+  SelectCurrentView();
+  ReportBalanceResult(g_Register.RecomputeBalances());
+  const int visible = g_Register.visibleCount();
+  const int top = visible >= ROWS_ABOVE_EMPTY_ROW ? visible - ROWS_ABOVE_EMPTY_ROW : 0;
+  SetTitle(g_hWnd, true);
+  g_Register.SetTopAtVisibleIndex(top);
+  ForgetShownNodes();
+  g_Grid.RefillRows(g_Register.top());
+  g_Grid.m_FocusField = DATE_FLD;
+  g_Grid.FocusCell(lastFilledRow, -1);
+}
+
+}  // namespace
+
+void OpenAccount() {
+  if (std::strcmp(RequestedAccountPath, NEW_MARKER) == 0) return;
+  CloseFindDialog();
+  if (RequestedAccountPath[0] != '\0') {
+    CopyText(CurrentAccountPath, RequestedAccountPath);
+  } else if (!ChooseFileToOpen()) {
+    return;
+  }
+  CloseAccount();
+  // A failed read has shown its message; no account is open and the path stays for the options.
+  if (!ReadAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register)) return;
+  ShowOpenedRegister();
+  AccountIsOpen = true;
+  UpdateScrollBar();
+  AcctInfoCreditCard info;
+  info.LoadSaved(CurrentAccountPath);
+}
+
+void CloseAccount() {
+  g_Grid.ClearGrid();
+  ForgetShownNodes();
+  SetTitle(g_hWnd, false);
+  g_Register.Clear();
+  AccountIsOpen = false;
+  g_Register.SetVisibleCount(0);
+  UpdateScrollBar();
+}

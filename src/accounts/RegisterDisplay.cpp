@@ -1,0 +1,26 @@
+// The view switch and the balance message shared by creating and opening an account.
+#include "accounts/RegisterDisplay.h"
+
+#include <windows.h>
+
+#include "accounts/OpenAccountState.h"
+#include "data/TransactionList.h"
+#include "find/FindDialog.h"
+#include "resources/resource.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/MainWindowShared.h"
+
+void SelectCurrentView() {
+  g_Register.SetView(RegisterView::Current);
+  HMENU menu = GetMenu(g_hWnd);
+  if (menu == nullptr) return;
+  CheckMenuItem(menu, CMD_VIEW_CURRENT, MF_BYCOMMAND | MF_CHECKED);
+  CheckMenuItem(menu, CMD_VIEW_ALL, MF_BYCOMMAND | MF_UNCHECKED);
+}
+
+void ReportBalanceResult(int result) {
+  const char* message = BalanceErrorMessage(result);
+  if (message == nullptr) return;
+  CloseFindDialog();
+  ShowMessageBox(g_hWnd, message, BALANCE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
+}

@@ -1,0 +1,37 @@
+// Saving the open account: the edited row settles into its place, then the account file and
+// its account-info file are written whole.
+#include "accounts/OpenAccount.h"
+
+#include <windows.h>
+
+#include "accounts/OpenAccountState.h"
+#include "data/AccountFile.h"
+#include "data/AccountInfo.h"
+#include "data/TransactionList.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/GridState.h"
+#include "ui/register/MainWindowShared.h"
+
+namespace {
+constexpr char NO_OPEN_ACCOUNT_MESSAGE[] = "There is no open account to save.";
+constexpr char FILE_ERROR_TITLE[] = "File Error";
+
+TransactionNode* FocusRowNode() {
+  const int row = g_Grid.m_Focus;
+  return row >= 0 && row < GRID_ROWS ? nodeTable[row] : nullptr;
+}
+}  // namespace
+
+void SaveAccount() {
+  g_Register.SortEditedRow(FocusRowNode());
+  RowsModified = false;
+  if (!AccountIsOpen) {
+    ShowMessageBox(g_hWnd, NO_OPEN_ACCOUNT_MESSAGE, FILE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  // A failed write has told the user; the register stays in memory for the next save.
+  WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
+  AcctInfoCreditCard info;
+  info.Save(CurrentAccountPath);
+}

@@ -1,0 +1,93 @@
+// The start-up password check: the password dialog (15), the incorrect-password dialog (16)
+// and the loop between them.
+#include "accounts/StartupPassword.h"
+
+#include <cstring>
+
+#include "accounts/ModalDialogSupport.h"
+#include "data/Options.h"
+#include "shell/BoundedText.h"
+#include "ui/framework/DialogRunner.h"
+
+namespace {
+
+constexpr std::size_t TYPED_PASSWORD_CHARS = 8;
+
+struct PasswordDialogData {
+  char typed[TYPED_PASSWORD_CHARS + 1];
+};
+
+INT_PTR OnPasswordInit(HWND dialog, LPARAM data) {
+  PlaceDialog(dialog, DLG_PASSWORD, 0, 0);
+  KeepDialogData(dialog, data);
+  return TRUE;
+}
+
+INT_PTR OnPasswordCommand(HWND dialog, int id) {
+  PasswordDialogData* data = DialogData<PasswordDialogData>(dialog);
+  if (id == IDOK && data != nullptr) {
+    // The buffer's size makes the read stop after 8 characters.
+    GetDlgItemTextA(dialog, IDC_PASSWORD, data->typed, sizeof data->typed);
+    EndDialog(dialog, IDOK);
+    return TRUE;
+  }
+  if (id == IDCANCEL) {
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsColourRequest(message)) return DialogBackground();
+  switch (message) {
+    case WM_INITDIALOG: return OnPasswordInit(dialog, lParam);
+    case WM_COMMAND: return OnPasswordCommand(dialog, LOWORD(wParam));
+    default: return FALSE;
+  }
+}
+
+INT_PTR CALLBACK IncorrectPasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (IsColourRequest(message)) return DialogBackground();
+  switch (message) {
+    case WM_INITDIALOG:
+      PlaceDialog(dialog, DLG_PASSWORD_INCORRECT, 0, 0);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDC_RETRY || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    default: return FALSE;
+  }
+}
+
+// The stored password as text: at most 8 characters, never read past its field.
+void StoredPassword(char (&out)[TYPED_PASSWORD_CHARS + 1]) {
+  CopyPrefix(out, g_Options.record.password, TYPED_PASSWORD_CHARS);
+}
+
+bool MatchesStoredPassword(const char* typed) {
+  char stored[TYPED_PASSWORD_CHARS + 1];
+  StoredPassword(stored);
+  return std::strcmp(stored, typed) == 0;
+}
+
+}  // namespace
+
+bool StartupPasswordIsSet() { return g_Options.record.password[0] != '\0'; }
+
+int CheckStartupPassword(HWND mainWindow) {
+  if (!StartupPasswordIsSet()) return PASSWORD_PASSED;
+  for (;;) {
+    PasswordDialogData data = {};
+    const INT_PTR entered = RunModalDialog(mainWindow, DLG_PASSWORD, PasswordDialogProc,
+                                           reinterpret_cast<LPARAM>(&data));
+    if (entered != IDOK) return PASSWORD_CANCELLED;
+    if (MatchesStoredPassword(data.typed)) return PASSWORD_PASSED;
+    // Escape or a dialog that could not be shown counts as Quit: only Retry asks again.
+    if (RunModalDialog(mainWindow, DLG_PASSWORD_INCORRECT, IncorrectPasswordDialogProc, 0) != IDC_RETRY)
+      return PASSWORD_QUIT;
+  }
+}
