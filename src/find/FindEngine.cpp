@@ -96,15 +96,20 @@ bool FindEngine::MatchRow(const TransactionRecord& row) {
     m_MatchPos = -1;
     return false;
   }
+  SearchTextBuffer buffer;
   for (int f = m_Field; f <= FIND_DEPOSIT_FIELD; ++f) {
     m_Field = f;
-    if (MatchField(FieldSearchText(row, f, m_Dates)) != -1) return true;
+    if (!CouldOccurInField(m_SearchText, f)) {
+      m_MatchPos = m_MatchEnd = -1;  // as MatchField leaves a field without a match
+      continue;
+    }
+    if (MatchField(FieldSearchText(row, f, m_Dates, buffer)) != -1) return true;
   }
   m_Field = FIND_ROW_DONE;
   return false;
 }
 
-int FindEngine::MatchField(const std::string& text) {
+int FindEngine::MatchField(std::string_view text) {
   if (m_MatchPos == -1) m_MatchPos = 0;
   const bool matchCase = m_MatchCase != 0;
   for (;;) {

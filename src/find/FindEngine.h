@@ -3,6 +3,7 @@
 // between searches so that each search continues after the previous match.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "data/TransactionList.h"
 #include "find/FindMatch.h"
@@ -46,7 +47,7 @@ class FindEngine {
                       const std::string& account);
   bool SearchFrom(TransactionNode* first, RegisterView view);
   bool MatchRow(const TransactionRecord& row);
-  int MatchField(const std::string& text);
+  int MatchField(std::string_view text);
 
   int matchCase() const { return m_MatchCase; }
   int wholeWord() const { return m_WholeWord; }

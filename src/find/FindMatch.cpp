@@ -1,5 +1,8 @@
-// Matching for Find: folding, searching a field, the whole-word test and the searched texts.
+// Matching for Find: searching a field with or without case, the whole-word test and the
+// searched texts, written into a caller's buffer so a search allocates nothing per row.
 #include "find/FindMatch.h"
+
+#include <cmath>
 
 #include "shell/BoundedText.h"
 #include "values/Amount.h"
@@ -12,33 +15,47 @@ bool IsWordChar(char c) {
   return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
 }
 
-std::string AmountSearchText(Amount value) {
-  AmountText text;
-  FormatAmount(value, text);
-  InsertThousandsCommas(text);
-  return std::string(text);
+char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool FoldedEqualAt(std::string_view field, std::size_t at, std::string_view search) {
+  for (std::size_t k = 0; k < search.size(); ++k) {
+    if (Fold(field[at + k]) != Fold(search[k])) return false;
+  }
+  return true;
+}
+
+std::string_view AmountSearchText(Amount value, SearchTextBuffer& buffer) {
+  // What FormatAmount writes for no amount, without the cost of formatting it.
+  if (value == 0 && !std::signbit(value)) return "0.00";
+  static_assert(SEARCH_TEXT_SIZE >= AMOUNT_TEXT_SIZE, "an amount text fits the buffer");
+  FormatAmount(value, buffer, AMOUNT_TEXT_SIZE);
+  InsertThousandsCommas(buffer, AMOUNT_TEXT_SIZE);
+  return std::string_view(buffer);
+}
+
+template <std::size_t N>
+std::string_view StoredText(const char (&field)[N]) {
+  return std::string_view(field, FieldLength(field));
 }
 
 }  // namespace
 
-std::string FoldCase(const std::string& text) {
-  std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return folded;
-}
-
-int FindFrom(const std::string& field, const std::string& search, int from, bool matchCase) {
+int FindFrom(std::string_view field, std::string_view search, int from, bool matchCase) {
   if (from < 0) from = 0;
-  if (static_cast<std::size_t>(from) >= field.size()) return -1;
-  const std::size_t found = matchCase ? field.find(search, static_cast<std::size_t>(from))
-                                      : FoldCase(field).find(FoldCase(search),
-                                                             static_cast<std::size_t>(from));
-  return found == std::string::npos ? -1 : static_cast<int>(found);
+  const std::size_t start = static_cast<std::size_t>(from);
+  if (start >= field.size()) return -1;
+  if (matchCase) {
+    const std::size_t found = field.find(search, start);
+    return found == std::string_view::npos ? -1 : static_cast<int>(found);
+  }
+  if (search.size() > field.size()) return -1;
+  for (std::size_t at = start; at + search.size() <= field.size(); ++at) {
+    if (FoldedEqualAt(field, at, search)) return static_cast<int>(at);
+  }
+  return -1;
 }
 
-bool IsWholeWord(const std::string& field, const std::string& search, int position) {
+bool IsWholeWord(std::string_view field, std::string_view search, int position) {
   if (search.empty() || position < 0) return false;
   const std::size_t begin = static_cast<std::size_t>(position);
   const std::size_t end = begin + search.size();
@@ -50,23 +67,28 @@ bool IsWholeWord(const std::string& field, const std::string& search, int positi
   return leftHolds && rightHolds;
 }
 
-std::string FieldSearchText(const TransactionRecord& record, int field, const DateEntry& dates) {
+bool CouldOccurInField(std::string_view search, int field) {
+  std::string_view alphabet;
+  if (field == FIND_DATE_FIELD) alphabet = "0123456789/";
+  else if (field == FIND_PAYMENT_FIELD || field == FIND_DEPOSIT_FIELD) alphabet = "0123456789.,-*";
+  else return true;
+  return search.find_first_not_of(alphabet) == std::string_view::npos;
+}
+
+std::string_view FieldSearchText(const TransactionRecord& record, int field,
+                                 const DateEntry& dates, SearchTextBuffer& buffer) {
   switch (field) {
     case FIND_DATE_FIELD: {
-      if (record.dateKey[0] == '\0') return std::string();
+      if (record.dateKey[0] == '\0') return std::string_view();
       char key[sizeof(record.dateKey)];
       CopyPrefix(key, record.dateKey, sizeof(record.dateKey) - 1);
-      return std::string(dates.DateKeyToText(key));
+      CopyText(buffer, dates.DateKeyToText(key));
+      return std::string_view(buffer);
     }
-    case FIND_NUM_FIELD:
-      return std::string(record.numText, FieldLength(record.numText));
-    case FIND_DESCRIPTION_FIELD:
-      return std::string(record.description, FieldLength(record.description));
-    case FIND_PAYMENT_FIELD:
-      return AmountSearchText(record.payment);
-    case FIND_DEPOSIT_FIELD:
-      return AmountSearchText(record.deposit);
-    default:
-      return std::string();
+    case FIND_NUM_FIELD: return StoredText(record.numText);
+    case FIND_DESCRIPTION_FIELD: return StoredText(record.description);
+    case FIND_PAYMENT_FIELD: return AmountSearchText(record.payment, buffer);
+    case FIND_DEPOSIT_FIELD: return AmountSearchText(record.deposit, buffer);
+    default: return std::string_view();
   }
 }

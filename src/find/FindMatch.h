@@ -1,7 +1,7 @@
 // Matching for Find: case folding of a to z, the search of a field text from a position, the
 // whole-word test, and the five texts of a row that Find searches (as the register shows them).
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "data/TransactionRecord.h"
 
@@ -15,19 +15,26 @@ constexpr int FIND_PAYMENT_FIELD = 4;
 constexpr int FIND_DEPOSIT_FIELD = 5;
 constexpr int FIND_ROW_DONE = 7;
 
-// A copy with the letters a to z turned into A to Z; every other byte stays as it is.
-std::string FoldCase(const std::string& text);
-
 // Position of the first occurrence of search in field that begins at or after from, or -1
-// (also when from is at or past the end of field). Without matchCase both sides are folded.
-int FindFrom(const std::string& field, const std::string& search, int from, bool matchCase);
+// (also when from is at or past the end of field). Without matchCase the letters a to z count
+// as A to Z on both sides; every other byte is compared as it is.
+int FindFrom(std::string_view field, std::string_view search, int from, bool matchCase);
 
 // Whether the occurrence of search at position in field stands as a whole word: an ASCII
 // letter or digit at either end of search needs a non-word character (or the field's edge)
 // beside it. Compares the texts as they are, not folded.
-bool IsWholeWord(const std::string& field, const std::string& search, int position);
+bool IsWholeWord(std::string_view field, std::string_view search, int position);
+
+// Whether search could occur in the field's text at all: the date and amount columns only ever
+// hold digits and a few signs, so a text with any other character needs no formatting there.
+bool CouldOccurInField(std::string_view search, int field);
+
+// Room for the longest searched text: a description of 89 characters.
+constexpr std::size_t SEARCH_TEXT_SIZE = 96;
+using SearchTextBuffer = char[SEARCH_TEXT_SIZE];
 
 // The text Find searches in one field of a row: the date in the current format, Num and
 // Description as stored, Payment and Deposit as "%1.2f" with thousands commas ("0.00" for
-// none). Empty for any other field index.
-std::string FieldSearchText(const TransactionRecord& record, int field, const DateEntry& dates);
+// none). Empty for any other field index. The text lives in buffer (or in static storage).
+std::string_view FieldSearchText(const TransactionRecord& record, int field,
+                                 const DateEntry& dates, SearchTextBuffer& buffer);

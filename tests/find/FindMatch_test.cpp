@@ -26,6 +26,7 @@ TEST(FindFromTest, FoldsOnlyAToZUnlessMatchCase) {
       {"rent, RENT", "rent", 1, true, -1},
       {"Caf\xe9", "CAF\xc9", 0, false, -1},        // accented letters compared as they are
       {"Caf\xe9", "CAF\xe9", 0, false, 0},
+      {"x abc-xYz \xe9{}", "ABC-XYZ \xe9{}", 0, false, 2},
       {"rent", "rent", 4, false, -1},              // at the end of the field
       {"rent", "rent", 40, false, -1},             // past it
       {"", "0.00", 0, false, -1},
@@ -37,8 +38,10 @@ TEST(FindFromTest, FoldsOnlyAToZUnlessMatchCase) {
   }
 }
 
-TEST(FindFromTest, FoldCaseLeavesOtherBytes) {
-  EXPECT_EQ("ABC-XYZ \xe9{}", FoldCase("abc-xYz \xe9{}"));
+// The searched text of one field, kept beyond its buffer.
+std::string Text(const TransactionRecord& record, int field, const DateEntry& dates) {
+  SearchTextBuffer buffer;
+  return std::string(FieldSearchText(record, field, dates, buffer));
 }
 
 struct WholeWordCase {
@@ -73,20 +76,41 @@ TEST(FieldSearchTextTest, TheFiveColumnsAsTheRegisterShowsThem) {
   std::memcpy(record.numText, "1234", 5);
   std::memcpy(record.description, "Rent", 5);
   record.payment = 1234.5;
+  record.deposit = 0.004;  // rounds to the same text as no deposit
   DateEntry dates;
 
-  EXPECT_EQ("03/15/09", FieldSearchText(record, FIND_DATE_FIELD, dates));
+  EXPECT_EQ("03/15/09", Text(record, FIND_DATE_FIELD, dates));
   dates.SetDateFormat(DATE_FORMAT_DMY);
-  EXPECT_EQ("15/03/09", FieldSearchText(record, FIND_DATE_FIELD, dates));
-  EXPECT_EQ("1234", FieldSearchText(record, FIND_NUM_FIELD, dates));
-  EXPECT_EQ("Rent", FieldSearchText(record, FIND_DESCRIPTION_FIELD, dates));
-  EXPECT_EQ("1,234.50", FieldSearchText(record, FIND_PAYMENT_FIELD, dates));
-  EXPECT_EQ("0.00", FieldSearchText(record, FIND_DEPOSIT_FIELD, dates));
-  EXPECT_EQ("", FieldSearchText(record, 0, dates));
-  EXPECT_EQ("", FieldSearchText(record, 6, dates));
+  EXPECT_EQ("15/03/09", Text(record, FIND_DATE_FIELD, dates));
+  EXPECT_EQ("1234", Text(record, FIND_NUM_FIELD, dates));
+  EXPECT_EQ("Rent", Text(record, FIND_DESCRIPTION_FIELD, dates));
+  EXPECT_EQ("1,234.50", Text(record, FIND_PAYMENT_FIELD, dates));
+  EXPECT_EQ("0.00", Text(record, FIND_DEPOSIT_FIELD, dates));
+  record.deposit = 0;
+  EXPECT_EQ("0.00", Text(record, FIND_DEPOSIT_FIELD, dates));
+  record.payment = 9999999.99;
+  EXPECT_EQ("9,999,999.99", Text(record, FIND_PAYMENT_FIELD, dates));
+  EXPECT_EQ("", Text(record, 0, dates));
+  EXPECT_EQ("", Text(record, 6, dates));
 
   record.dateKey[0] = '\0';
-  EXPECT_EQ("", FieldSearchText(record, FIND_DATE_FIELD, dates));
+  EXPECT_EQ("", Text(record, FIND_DATE_FIELD, dates));
+}
+
+TEST(FieldSearchTextTest, OnlyDigitsAndSignsCanOccurInDatesAndAmounts) {
+  struct Case {
+    const char* search;
+    int field;
+    bool expected;
+  } const cases[] = {
+      {"15/03", FIND_DATE_FIELD, true},     {"15.03", FIND_DATE_FIELD, false},
+      {"1,234.12", FIND_PAYMENT_FIELD, true}, {"-*,***", FIND_DEPOSIT_FIELD, true},
+      {"12 ", FIND_PAYMENT_FIELD, false},   {"pay", FIND_DEPOSIT_FIELD, false},
+      {"pay", FIND_NUM_FIELD, true},        {"$", FIND_DESCRIPTION_FIELD, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, CouldOccurInField(c.search, c.field)) << c.search << " in " << c.field;
+  }
 }
 
 TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
@@ -95,9 +119,9 @@ TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
   record.payment = 0;
   record.deposit = 0;
   DateEntry dates;
-  EXPECT_EQ(std::string(5, 'x'), FieldSearchText(record, FIND_NUM_FIELD, dates));
-  EXPECT_EQ(std::string(90, 'x'), FieldSearchText(record, FIND_DESCRIPTION_FIELD, dates));
-  EXPECT_EQ(8u, FieldSearchText(record, FIND_DATE_FIELD, dates).size());
+  EXPECT_EQ(std::string(5, 'x'), Text(record, FIND_NUM_FIELD, dates));
+  EXPECT_EQ(std::string(90, 'x'), Text(record, FIND_DESCRIPTION_FIELD, dates));
+  EXPECT_EQ(8u, Text(record, FIND_DATE_FIELD, dates).size());
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// Figures for Find's linear walk, at 1,000 to 100,000 rows, each a search that finds nothing
+// (both passes over every row): a text, a whole word that occurs only inside words, and an
+// amount, for which every date and amount of every row is formatted.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "find/FindEngine.h"
+#include "shell/BoundedText.h"
+#include "values/DateEntry.h"
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FIND_BENCH_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FIND_BENCH_SANITIZED 1
+#endif
+
+using Clock = std::chrono::steady_clock;
+
+// Takes every move of the engine and does nothing with it.
+class NullTarget : public FindTarget {
+ public:
+  bool GetFocusSelection(int* start, int* end) override {
+    *start = *end = 0;
+    return false;
+  }
+  std::string GetFocusSelectedText() override { return std::string(); }
+  void SelectInFocusCell(int, int) override {}
+  void RefillRows(TransactionNode*) override {}
+  void SetFocusIndexes(int, int) override {}
+  void UpdateScrollBar() override {}
+  void ShowMessage(FindWindowHandle, const char*, const char*, unsigned) override { ++messages; }
+  void GiveFocusTo(FindWindowHandle) override {}
+  int messages = 0;
+};
+
+void FillRegister(TransactionList& list, int rows) {
+  list.Clear();
+  for (int i = 0; i < rows; ++i) {
+    TransactionRecord record{};
+    FormatText(record.dateKey, "%04d%02d%02d", 1990 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
+    FormatText(record.numText, "%d", 1000 + i % 9000);
+    FormatText(record.description, "Payee number %d, groceries and a repayment of a loan", i);
+    if (i % 2 == 0) record.deposit = 12.34 + i % 97;
+    else record.payment = 1010.01 + i % 89;
+    list.AppendRecord(record);
+  }
+  list.SetView(RegisterView::All);
+  list.RecomputeBalances();
+}
+
+double SearchMilliseconds(FindEngine& engine, TransactionList& list, const char* text,
+                          int wholeWord) {
+  engine.SetSearchText(text);
+  engine.SetOptions(0, wholeWord);
+  engine.SetStart(0, 1, 0);
+  const Clock::time_point start = Clock::now();
+  engine.Search(nullptr, nullptr, list.first(), list.view(), "bench");
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+#ifdef FIND_BENCH_SANITIZED
+  std::printf("Built with sanitizers: build with -DTARVELLAN_SANITIZE=OFF for representative figures.\n");
+#endif
+  DateEntry dates;
+  NullTarget target;
+  for (int rows : {1000, 10000, 100000}) {
+    TransactionList list;
+    FillRegister(list, rows);
+    FindEngine engine(list, target, dates);
+    const double missing = SearchMilliseconds(engine, list, "xyzzy", 0);
+    const double words = SearchMilliseconds(engine, list, "pay", 1);  // only inside words
+    const double amount = SearchMilliseconds(engine, list, "77.77", 0);  // formats every amount
+    std::printf("Find %6d rows, not found (two passes): text %7.2f ms (%4.0f ns/row/pass), "
+                "whole word %7.2f ms, amount %7.2f ms (%4.0f ns/row/pass)\n",
+                rows, missing, missing * 1e6 / rows / 2, words, amount, amount * 1e6 / rows / 2);
+  }
+  std::printf("messages shown: %d\n", target.messages);
+  return 0;
+}
