@@ -1,0 +1,280 @@
+// The register grid over real edit controls: a loaded register shown row by row with its
+// amounts, balances and boxes, and the field procedure's handling of clicks, keys and the wheel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "accounts/OpenAccountState.h"
+#include "data/TransactionList.h"
+#include "shell/BoundedText.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/GridState.h"
+#include "ui/register/MainWindowShared.h"
+#include "ui/register/RegisterControls.h"
+#include "values/DateEntry.h"
+
+namespace {
+
+constexpr char PARENT_CLASS[] = "RegisterGridTestParent";
+
+TransactionRecord MakeRecord(int dayOfYear, const char* num, const char* description, double payment,
+                             double deposit, bool reconciled = false) {
+  TransactionRecord record;
+  std::memset(&record, 0, sizeof record);
+  if (reconciled) record.mark[0] = 'R';
+  const int month = dayOfYear <= 31 ? 1 : 2;
+  const int day = dayOfYear <= 31 ? dayOfYear : dayOfYear - 31;
+  FormatText(record.dateKey, "2009%02d%02d", month, day);
+  record.year = 2009;
+  record.dayOfYear = static_cast<uint16_t>(dayOfYear);
+  CopyText(record.numText, num);
+  record.numValue = static_cast<uint16_t>(std::atoi(num));
+  CopyText(record.description, description);
+  record.payment = payment;
+  record.deposit = deposit;
+  return record;
+}
+
+// Records 0..39 on 1 January 2009 onwards: even ones deposit 100.00, odd ones pay 1234.50;
+// 0 and 1 reconciled; the last three carry amounts that take the balance beyond the display
+// limit and back.
+void LoadFortyRecords() {
+  for (int k = 0; k < 40; ++k) {
+    char num[8];
+    char description[16];
+    FormatText(num, "%d", k);
+    FormatText(description, "Item %d", k);
+    double payment = k % 2 == 1 ? 1234.5 : 0;
+    double deposit = k % 2 == 0 ? 100 : 0;
+    if (k == 37) payment = 0, deposit = 20000000;
+    if (k == 38) payment = 45000000, deposit = 0;
+    if (k == 39) payment = 0, deposit = 25000000;
+    g_Register.AppendRecord(MakeRecord(k + 1, num, description, payment, deposit, k < 2));
+  }
+}
+
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class RegisterGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = ParentProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = PARENT_CLASS;
+    RegisterClassA(&windowClass);
+    parent_ = CreateWindowExA(0, PARENT_CLASS, "grid", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 600,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(parent_, nullptr);
+    SetForegroundWindow(parent_);
+    g_XOffset = 0;
+    CreateRegisterControls(parent_, GetModuleHandleA(nullptr));
+
+    g_Register.Clear();
+    g_Register.SetView(RegisterView::All);
+    g_DateEntry.SetDateFormat(DATE_FORMAT_MDY);
+    g_Grid.m_Focus = 0;
+    g_Grid.m_FocusField = DATE_FLD;
+    lastFilledRow = -1;
+    for (auto& entry : nodeTable) entry = nullptr;
+    AccountIsOpen = false;
+    RowsModified = false;
+  }
+
+  void TearDown() override {
+    DestroyWindow(parent_);
+    for (HWND& control : g_FieldHandles) control = nullptr;
+    g_hScrollBar = nullptr;
+    g_Register.Clear();
+    g_Register.SetView(RegisterView::Current);
+    lastFilledRow = -1;
+    for (auto& entry : nodeTable) entry = nullptr;
+    RowsModified = false;
+  }
+
+  void ShowFrom(int topIndex) {
+    g_Register.RecomputeBalances();
+    g_Register.SetTopAtVisibleIndex(topIndex);
+    g_Grid.RefillRows(g_Register.top());
+  }
+
+  static HWND Control(int index) { return g_FieldHandles[index]; }
+  static HWND Cell(int row, int column) { return Control(GRID_COLUMNS * row + column); }
+
+  static std::string Text(HWND control) {
+    char text[128] = {};
+    GetWindowTextA(control, text, sizeof text);
+    return text;
+  }
+  static std::string Row(int row) {
+    std::string joined;
+    for (int column = 0; column < GRID_COLUMNS; ++column) joined += Text(Cell(row, column)) + "|";
+    return joined;
+  }
+
+  HWND parent_ = nullptr;
+};
+
+TEST_F(RegisterGrid, FortyRecordsShowTheNineteenFromTheTopWithAmountsAndBalances) {
+  LoadFortyRecords();
+  ShowFrom(21);
+
+  EXPECT_EQ(lastFilledRow, 18);
+  for (int row = 0; row < GRID_ROWS; ++row) {
+    ASSERT_NE(nodeTable[row], nullptr) << row;
+    EXPECT_EQ(Text(Cell(row, DESC_FLD)), "Item " + std::to_string(21 + row));
+  }
+  // Row: R | date | num | description | payment | deposit | balance. A zero amount shows empty.
+  EXPECT_EQ(Row(0), "|01/22/09|21|Item 21|1,234.50||-12,479.50|");
+  EXPECT_EQ(Row(1), "|01/23/09|22|Item 22||100.00|-12,379.50|");
+  EXPECT_EQ(Row(16), "|02/07/09|37|Item 37||20,000,000.00|*,***,***.**|");
+  EXPECT_EQ(Row(17), "|02/08/09|38|Item 38|45,000,000.00||-*,***,***.**|");
+  EXPECT_EQ(Row(18), "|02/09/09|39|Item 39||25,000,000.00|-20,321.00|");
+  EXPECT_EQ(Text(Control(ENDING_BALANCE_BOX_INDEX)), "-20,321.00");
+  EXPECT_EQ(Text(Control(OPENING_BALANCE_BOX_INDEX)), "-1,134.50");
+}
+
+TEST_F(RegisterGrid, CurrentViewLeavesOutReconciledRecordsAndStartsFromTheOpeningBalance) {
+  LoadFortyRecords();
+  g_Register.SetView(RegisterView::Current);
+  ShowFrom(0);
+
+  EXPECT_EQ(Row(0), "|01/03/09|2|Item 2||100.00|-1,034.50|");
+  EXPECT_EQ(Text(Cell(18, DESC_FLD)), "Item 20");
+  EXPECT_EQ(lastFilledRow, 18);
+}
+
+TEST_F(RegisterGrid, AViewWithNothingToShowGetsAnEmptyRowToTypeIn) {
+  g_Register.AppendRecord(MakeRecord(1, "", "OPENING BALANCE", 0, 250, true));
+  g_Register.SetView(RegisterView::Current);
+  ShowFrom(0);
+
+  EXPECT_EQ(g_Register.Count(), 2u);
+  EXPECT_EQ(g_Register.top(), g_Register.last());
+  EXPECT_EQ(nodeTable[0], g_Register.last());
+  EXPECT_EQ(lastFilledRow, 0);
+  EXPECT_EQ(Row(0), "||||||250.00|");
+  EXPECT_EQ(Row(1), "|||||||");
+  EXPECT_EQ(Text(Control(ENDING_BALANCE_BOX_INDEX)), "250.00");
+  EXPECT_EQ(Text(Control(OPENING_BALANCE_BOX_INDEX)), "250.00");
+}
+
+TEST_F(RegisterGrid, AShorterRegisterClearsTheRowsBelowIt) {
+  LoadFortyRecords();
+  ShowFrom(0);
+  g_Register.Clear();
+  for (int k = 0; k < 3; ++k) g_Register.AppendRecord(MakeRecord(k + 1, "", "Short", 5, 0));
+  ShowFrom(0);
+
+  EXPECT_EQ(lastFilledRow, 2);
+  EXPECT_EQ(Row(2), "|01/03/09||Short|5.00||-15.00|");
+  for (int row = 3; row < GRID_ROWS; ++row) {
+    EXPECT_EQ(Row(row), "|||||||") << row;
+    EXPECT_EQ(nodeTable[row], nullptr) << row;
+  }
+
+  g_Grid.ClearGrid();
+  EXPECT_EQ(Row(0), "|||||||");
+  EXPECT_EQ(Text(Control(ENDING_BALANCE_BOX_INDEX)), "");
+  EXPECT_EQ(Text(Control(OPENING_BALANCE_BOX_INDEX)), "");
+}
+
+TEST_F(RegisterGrid, FocusCellStaysWithinTheFilledRows) {
+  for (int k = 0; k < 5; ++k) g_Register.AppendRecord(MakeRecord(k + 1, "", "Row", 1, 0));
+  ShowFrom(0);
+
+  g_Grid.FocusCell(2, PAYMENT_FLD);
+  EXPECT_EQ(GetFocus(), Cell(2, PAYMENT_FLD));
+  EXPECT_EQ(g_FocusRow, 2);
+
+  g_Grid.FocusCell(10, DESC_FLD);   // below the last record: its date field
+  EXPECT_EQ(g_Grid.m_Focus, 4);
+  EXPECT_EQ(g_Grid.m_FocusField, DATE_FLD);
+  EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
+
+  SetFocus(parent_);
+  g_Grid.FocusCell(-1, -1);         // back to the current cell
+  EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
+
+  g_Grid.SetFocusIndexes(1, NUM_FLD);   // bookkeeping only
+  EXPECT_EQ(g_Grid.m_Focus, 1);
+  EXPECT_EQ(g_Grid.editR[1]->m_FocusField, NUM_FLD);
+  EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
+}
+
+TEST_F(RegisterGrid, FocusCellOnAnEmptyGridGivesNoCellTheFocus) {
+  SetFocus(parent_);
+  g_Grid.m_Focus = 3;
+  g_Grid.FocusCell(-1, -1);
+  EXPECT_EQ(g_Grid.m_Focus, 0);
+  EXPECT_EQ(GetFocus(), parent_);
+}
+
+TEST_F(RegisterGrid, AClickOnABalanceFieldOrBoxDoesNothing) {
+  LoadFortyRecords();
+  ShowFrom(0);
+  const int balanceIndexes[] = {BALANCE_FLD, GRID_COLUMNS * 18 + BALANCE_FLD, OPENING_BALANCE_BOX_INDEX,
+                                ENDING_BALANCE_BOX_INDEX};
+  for (int index : balanceIndexes) {
+    g_Grid.FocusCell(0, DATE_FLD);
+    SendMessageA(Control(index), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(Control(index), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessageA(Control(index), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(GetFocus(), Cell(0, DATE_FLD)) << index;
+    EXPECT_EQ(GetCapture(), nullptr) << index;
+    ReleaseCapture();
+  }
+}
+
+TEST_F(RegisterGrid, TypedChangesSetRowsModifiedButASpaceDoesNot) {
+  struct Case {
+    UINT message;
+    WPARAM code;
+    bool modifies;
+  };
+  const Case cases[] = {
+      {WM_CHAR, ' ', false},  {WM_CHAR, 0xE9, false}, {WM_CHAR, 0x7F, false}, {WM_CHAR, '!', true},
+      {WM_CHAR, 'a', true},   {WM_CHAR, '~', true},   {WM_CHAR, '\b', true},  {WM_KEYDOWN, VK_DELETE, true},
+      {WM_KEYDOWN, VK_LEFT, false}, {WM_CUT, 0, true}, {WM_PASTE, 0, true},
+  };
+  for (const Case& c : cases) {
+    RowsModified = false;
+    SendMessageA(Cell(0, DESC_FLD), c.message, c.code, 0);
+    EXPECT_EQ(RowsModified, c.modifies) << "message " << c.message << " code " << c.code;
+  }
+}
+
+TEST_F(RegisterGrid, MovingKeysAndTheWheelBecomeKeyEventsForTheGrid) {
+  struct Case {
+    UINT message;
+    WPARAM wParam;
+    int32_t keyCode;
+  };
+  const Case cases[] = {
+      {WM_KEYDOWN, VK_TAB, KEY_CODE_TAB},
+      {WM_KEYDOWN, VK_RETURN, KEY_CODE_ENTER},
+      {WM_KEYDOWN, VK_UP, KEY_CODE_UP},
+      {WM_KEYDOWN, VK_DOWN, KEY_CODE_DOWN},
+      {WM_KEYDOWN, VK_PRIOR, KEY_CODE_PAGE_UP},
+      {WM_KEYDOWN, VK_NEXT, KEY_CODE_PAGE_DOWN},
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), KEY_CODE_UP},
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), KEY_CODE_DOWN},
+      {WM_CUT, 0, KEY_CODE_CUT_PASTE},
+  };
+  const int index = GRID_COLUMNS * 3 + PAYMENT_FLD;
+  for (const Case& c : cases) {
+    g_GridEvent = GridEvent{};
+    SendMessageA(Control(index), c.message, c.wParam, 0);
+    EXPECT_EQ(g_GridEvent.type, EVENT_KEY) << c.message << " " << c.wParam;
+    EXPECT_EQ(g_GridEvent.subType, SUBTYPE_NONE) << c.message << " " << c.wParam;
+    EXPECT_EQ(g_GridEvent.keyCode, c.keyCode) << c.message << " " << c.wParam;
+    EXPECT_EQ(g_GridEvent.fieldIndex, index) << c.message << " " << c.wParam;
+  }
+}
+
+}  // namespace
