@@ -85,6 +85,8 @@ class TransactionList {
   struct Pools;
   TransactionNode* NewNode();
   void FreeNode(TransactionNode* node);
+  int RecomputeAllView();
+  int RecomputeCurrentView();
 
   TransactionNode* m_First = nullptr;
   TransactionNode* m_Last = nullptr;

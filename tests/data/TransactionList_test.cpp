@@ -256,6 +256,8 @@ TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
        {{"r", true, 10000000, 0}, {"p", false, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
       {"All: the first row is checked too", RegisterView::All, {{"d", false, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
       {"All: a large reconciled row", RegisterView::All, {{"r", true, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
+      {"All: a reconciled total too large while every running balance fits", RegisterView::All,
+       {{"p", false, 0, 5}, {"r", true, 10000002, 0}}, OPENING_BALANCE_TOO_LARGE},
       {"All: within the limit", RegisterView::All, {{"r", true, 9999999.99, 0}, {"p", false, 0, 9999999.99}},
        BALANCES_OK},
   };
@@ -311,6 +313,9 @@ TEST(SortEditedRow, OrdersRowsOfOneDateByNumberWithUnnumberedRowsLast) {
     EXPECT_EQ(list.SortEditedRow(node), s.moves) << s.label;
     EXPECT_EQ(Order(list), s.order) << s.label;
   }
+  list.first()->record->numValue = 101;  // renumbered to equal the row after it: it stays first
+  EXPECT_FALSE(list.SortEditedRow(list.first()));
+  EXPECT_EQ(Order(list), "100,101,102,102b,103,u1,u2");
   ExpectConsistent(list);
 }
 
