@@ -159,7 +159,8 @@ TEST(TransactionList, RowsKeepTheirAddressesAcrossGrowthAndReuse) {
   list.Clear();
   EXPECT_TRUE(list.IsEmpty());
   EXPECT_EQ(list.Count(), 0u);
-  EXPECT_EQ(list.AppendEmpty(), list.first());
+  TransactionNode* again = list.AppendEmpty();
+  EXPECT_EQ(list.first(), again);
 }
 
 TEST(RecomputeBalances, RunsFromZeroInAllAndFromTheOpeningBalanceInCurrent) {
