@@ -4,10 +4,13 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreateAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeleteTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveAccount.cpp

@@ -1,7 +1,231 @@
-// PLACEHOLDER until field input is written: rows are accepted unchanged and keys map to no
-// action. To be replaced whole.
-#include "ui/register/EditRecord.h"
+// Field input: reading a row back into its record with every check (GetInput), the handling of
+// one key in the focused field (RunWindow) and Insert Date (setDateField).
+#include "ui/register/FieldInput.h"
 
-int32_t EditRecord::GetInput(TransactionRecord*) { return 0; }
-void EditRecord::RunWindow(GridEvent*) { m_RowAction = ROW_ACTION_NONE; }
-void EditRecord::setDateField() {}
+#include "accounts/OpenAccountState.h"
+#include "data/TransactionList.h"
+#include "find/FindDialog.h"
+#include "shell/BoundedText.h"
+#include "shell/Log.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/EditRecord.h"
+#include "ui/register/GridState.h"
+#include "ui/register/MainWindowShared.h"
+#include "values/DateEntry.h"
+#include "values/DateError.h"
+
+namespace {
+void TellUser(const char* text, const char* title) {
+  ShowMessageBox(g_hWnd, text, title, MB_OK | MB_ICONINFORMATION);
+}
+
+// Every message about the register's input closes the Find dialog first.
+void TellAboutInput(const char* text, const char* title) {
+  CloseFindDialog();
+  TellUser(text, title);
+}
+
+void TellBalanceProblem(int result) {
+  const char* message = BalanceErrorMessage(result);
+  if (message != nullptr) TellAboutInput(message, BALANCE_ERROR_TITLE);
+}
+
+bool IsAcceptedMark(char mark) { return mark == '\0' || mark == 'R'; }
+
+TransactionRecord* RecordOfRow(int32_t row) {
+  if (row < 0 || row >= GRID_ROWS || nodeTable[row] == nullptr) return nullptr;
+  return nodeTable[row]->record;
+}
+
+// The amount an accepted text in an amount field stands for, given what the record holds.
+Amount& AmountOf(TransactionRecord& record, int32_t field) {
+  return field == PAYMENT_FLD ? record.payment : record.deposit;
+}
+// The R field accepts "R" or nothing; anything else is emptied and the focus stays.
+bool RunMarkCheck(EditRecord& row) {
+  if (IsAcceptedMark(row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0])) return true;
+  TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
+  row.Fields[R_FLD]->SetText("");
+  LogMessage("EditRecord::RunWindow: SetRecordFocus");
+  row.SetRecordFocus(-1);
+  return false;
+}
+
+// The date must be valid before the focus leaves it; on the blank last row an empty date may
+// be left upwards (Up, Page Up) without a word.
+bool RunDateCheck(EditRecord& row, int32_t keyAction) {
+  if (!g_Grid.m_AtListEnd) {
+    row.CheckDate();
+  } else if (row.DateStatus() == DATE_NOT_VALID) {
+    row.CheckDate();
+  } else if (row.m_InputStatus == DATE_EMPTY) {
+    const bool leavingUpwards = keyAction == KEY_ACTION_UP || keyAction == KEY_ACTION_PAGE_UP;
+    if (!row.IsRecordEmpty() || !leavingUpwards) row.CheckDate();
+  }
+  return row.m_InputStatus != DATE_NOT_VALID;
+}
+
+// A typed payment or deposit is checked and stored at once, so that the balances can be checked
+// before the focus leaves the field.
+bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
+  const bool payment = row.m_FocusField == PAYMENT_FLD;
+  if (payment) LogMessage("1 EditRecord::RunWindow m_FocusField == PAYMENT_FLD");
+  FieldText text;
+  row.Fields[row.m_FocusField]->GetInput(text);
+  if (payment) {
+    LogMessage("3 ERROR EditRecord::RunWindow Fields[m_FocusField]->GetInput(strInput) = %s", text);
+  }
+  if (row.Fields[row.m_FocusField]->TakeBadFlag() != 0) {
+    CloseFindDialog();
+    if (payment) LogMessage("3 EditRecord::RunWindow");
+    TellUser(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
+    row.m_RowAction = ROW_ACTION_INPUT_ERROR;
+    return false;
+  }
+
+  TransactionRecord* record = RecordOfRow(row.m_Row);
+  const Amount stored = record != nullptr ? AmountOf(*record, row.m_FocusField) : 0;
+  const Amount value = TypedAmountValue(text, AMOUNT_STEP_CHARS, stored);
+  double& copy = payment ? row.m_Payment : row.m_Deposit;
+  double& other = payment ? row.m_Deposit : row.m_Payment;
+  copy = value;
+  if (record != nullptr) AmountOf(*record, row.m_FocusField) = value;
+
+  const int result = g_Register.RecomputeBalances();
+  if (result != BALANCES_OK) {
+    TellBalanceProblem(result);
+    row.m_RowAction = ROW_ACTION_INPUT_ERROR;
+    copy = 0;
+    return false;
+  }
+  if (value != 0) other = 0;
+  amountNotZero = value != 0;
+  return true;
+}
+
+}  // namespace
+
+int32_t EditRecord::GetInput(TransactionRecord* record) {
+  m_ErrorFlag = 0;
+  m_InputStatus = DATE_NOT_VALID;
+  if (record == nullptr) return 0;
+
+  const char mark = Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0];
+  if (!IsAcceptedMark(mark)) {
+    TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
+    m_ErrorFlag = 1;
+    Fields[R_FLD]->SetText("");
+    return 1;
+  }
+  record->mark[0] = mark;
+  record->mark[1] = '\0';
+
+  FieldText date;
+  CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
+  if (!g_DateEntry.ParseDate(date)) {
+    CloseFindDialog();
+    ShowDateError(g_hWnd, DATE_ERROR_REGISTER);
+    m_ErrorFlag = 1;
+    m_InputStatus = DATE_NOT_VALID;
+    return 1;
+  }
+  m_InputStatus = DATE_VALID;
+  CopyText(record->dateKey, g_DateEntry.key());
+  record->year = static_cast<uint16_t>(g_DateEntry.year());
+  record->dayOfYear = static_cast<uint16_t>(g_DateEntry.dayOfYear());
+
+  CopyPrefix(record->numText, Fields[NUM_FLD]->ReadText(FIELD_READ_CHARS), NUM_TEXT_CHARS);
+  record->numValue = static_cast<uint16_t>(ParseInteger(record->numText));
+
+  CopyText(record->description, Fields[DESC_FLD]->ReadText(FIELD_READ_CHARS));
+
+  for (int32_t field = PAYMENT_FLD; field <= DEPOSIT_FLD; ++field) {
+    FieldText text;
+    Fields[field]->GetInput(text);
+    if (Fields[field]->TakeBadFlag() != 0) {
+      if (field == DEPOSIT_FLD) LogMessage("2 EditRecord::GetInput");
+      TellAboutInput(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
+      m_InputStatus = DATE_NOT_VALID;
+      m_ErrorFlag = 1;
+      return 1;
+    }
+    const Amount value = TypedAmountValue(text, FIELD_READ_CHARS, AmountOf(*record, field));
+    (field == PAYMENT_FLD ? m_Payment : m_Deposit) = value;
+  }
+
+  // A row keeps one amount: the only one typed, or, with both or neither, the one of the field
+  // that had the focus (where the key was pressed, for a key event).
+  int32_t kept = PAYMENT_FLD;
+  if (m_Deposit == 0 && m_Payment != 0) {
+    kept = PAYMENT_FLD;
+  } else if (m_Payment == 0 && m_Deposit != 0) {
+    kept = DEPOSIT_FLD;
+  } else {
+    const int32_t deciding = g_GridEvent.type == EVENT_KEY ? m_PrevFocusField : m_FocusField;
+    kept = deciding == PAYMENT_FLD ? PAYMENT_FLD : DEPOSIT_FLD;
+  }
+  const int32_t dropped = kept == PAYMENT_FLD ? DEPOSIT_FLD : PAYMENT_FLD;
+  const bool bothTyped = m_Payment != 0 && m_Deposit != 0;
+  const bool neitherTyped = m_Payment == 0 && m_Deposit == 0;
+  record->payment = kept == PAYMENT_FLD ? m_Payment : 0;
+  record->deposit = kept == DEPOSIT_FLD ? m_Deposit : 0;
+
+  const int result = g_Register.RecomputeBalances();
+  if (result != BALANCES_OK) {
+    TellBalanceProblem(result);
+    m_InputStatus = DATE_NOT_VALID;
+    m_ErrorFlag = 1;
+    // The row keeps what was typed until it is committed successfully.
+    AmountOf(*record, dropped) = dropped == PAYMENT_FLD ? m_Payment : m_Deposit;
+    return 1;
+  }
+  if (bothTyped || neitherTyped) Fields[dropped]->SetText("");
+
+  m_Payment = 0;
+  m_Deposit = 0;
+  return 0;
+}
+
+void EditRecord::RunWindow(GridEvent* event) {
+  m_PrevFocusField = m_FocusField;
+  m_RowAction = ROW_ACTION_NONE;
+  if (event == nullptr || m_FocusField < R_FLD || m_FocusField > DEPOSIT_FLD) return;
+
+  const int32_t keyAction = KeyActionOf(*event);
+  Fields[m_FocusField]->m_KeyAction = keyAction;
+
+  bool amountNotZero = false;
+  switch (m_FocusField) {
+    case R_FLD:
+      if (!RunMarkCheck(*this)) return;
+      break;
+    case DATE_FLD:
+      if (keyAction != KEY_ACTION_NONE && !RunDateCheck(*this, keyAction)) return;
+      break;
+    case PAYMENT_FLD:
+    case DEPOSIT_FLD:
+      if (keyAction != KEY_ACTION_NONE && !RunAmountStep(*this, amountNotZero)) return;
+      break;
+    default:
+      break;
+  }
+
+  const FieldMove move = MoveForKey(m_FocusField, keyAction, amountNotZero);
+  if (move.nextField >= 0) m_FocusField = move.nextField;
+  m_RowAction = move.rowAction;
+}
+
+void EditRecord::setDateField() {
+  if (m_FocusField != DATE_FLD) {
+    TellUser(INSERT_DATE_MESSAGE, INSERT_DATE_TITLE);
+    LogMessage("EditRecord::setDateField: SetRecordFocus");
+    SetRecordFocus(-1);
+    return;
+  }
+  Fields[DATE_FLD]->SetText("");
+  DateKey today;
+  TodayKey(today);
+  Fields[DATE_FLD]->SetText(g_DateEntry.DateKeyToText(today));
+  RowsModified = true;
+}

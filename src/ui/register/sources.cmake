@@ -19,9 +19,10 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainWindowShared.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuCommands.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PreCommandChecksPlaceholder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreCommandChecks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterScrollBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollBarEvents.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitleBar.cpp
 )

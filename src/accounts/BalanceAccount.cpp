@@ -1,0 +1,97 @@
+// Balancing against a statement: the question, the statement dialog (table 10) and the report.
+#include "accounts/BalanceAccount.h"
+
+#include <windows.h>
+
+#include "data/TransactionList.h"
+#include "accounts/OpenAccountState.h"
+#include "ui/framework/DialogRunner.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/MainWindowShared.h"
+
+int BalanceState = BALANCE_DECLINED;
+Amount StatementDifference = 0;
+
+namespace {
+struct StatementDialogData {
+  StatementText text;
+};
+
+void Tell(HWND owner, const char* text) {
+  ShowMessageBox(owner, text, BALANCE_TITLE, MB_OK | MB_ICONINFORMATION);
+}
+
+StatementDialogData* DataOf(HWND dialog) {
+  return reinterpret_cast<StatementDialogData*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+}
+
+INT_PTR OnInitDialog(HWND dialog, LPARAM value) {
+  PlaceDialog(dialog, DLG_BALANCE, 0, 0);
+  SetWindowLongPtrA(dialog, GWLP_USERDATA, value);
+  StatementDialogData* data = DataOf(dialog);
+  if (data != nullptr) SetDlgItemTextA(dialog, IDC_ENTRY, data->text);
+  return TRUE;
+}
+
+// OK keeps the dialog open until the text is a statement balance.
+void OnOk(HWND dialog) {
+  StatementDialogData* data = DataOf(dialog);
+  if (data == nullptr) {
+    EndDialog(dialog, IDCANCEL);
+    return;
+  }
+  data->text[0] = '\0';
+  GetDlgItemTextA(dialog, IDC_ENTRY, data->text, static_cast<int>(sizeof data->text));
+  if (AcceptStatementText(data->text)) {
+    EndDialog(dialog, IDOK);
+    return;
+  }
+  SetFocus(GetDlgItem(dialog, IDC_ENTRY));
+  ShowMessageBox(dialog, STATEMENT_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
+}
+
+INT_PTR CALLBACK StatementDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_DialogBrush);
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) OnOk(dialog);
+      else if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default: return FALSE;
+  }
+}
+
+// The statement balance typed by the user; false when the dialog was cancelled.
+bool AskStatementBalance(Amount& statement) {
+  StatementDialogData data;
+  CopyText(data.text, STATEMENT_START_TEXT);
+  const INT_PTR result = RunModalDialog(g_hWnd, DLG_BALANCE, StatementDialogProc,
+                                        reinterpret_cast<LPARAM>(&data));
+  if (result != IDOK) return false;
+  statement = ParseDecimal(data.text);
+  return true;
+}
+}  // namespace
+
+void BalanceAccount() {
+  BalanceState = BALANCE_ASKING;
+  const int answer = ShowMessageBox(g_hWnd, BALANCE_QUESTION, BALANCE_TITLE, MB_YESNO | MB_ICONINFORMATION);
+  BalanceState = answer == IDYES ? BALANCE_ENTERING : BALANCE_DECLINED;
+  if (BalanceState == BALANCE_DECLINED) {
+    Tell(g_hWnd, BALANCE_HELP_HINT);
+    return;
+  }
+  StatementDifference = 0;
+  Amount statement = 0;
+  if (!AskStatementBalance(statement)) {
+    BalanceState = BALANCE_DECLINED;
+    return;
+  }
+  StatementDifference = BalanceDifference(statement, g_Register.openingBalance());
+  BalanceState = StatementDifference == 0 ? BALANCE_BALANCED : BALANCE_NOT_BALANCED;
+  BalanceReport report;
+  BuildBalanceReport(StatementDifference, report);
+  Tell(g_hWnd, report);
+}

@@ -1,0 +1,82 @@
+// The rules of field input that need no window: the key action of an event, the row action of
+// a key in each field, and the value a typed payment or deposit stands for. Windows-free.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "ui/register/GridTypes.h"
+#include "values/Amount.h"
+#include "values/Numbers.h"
+
+constexpr const char* R_FIELD_MESSAGE = "You can only type the letter \"R\" in this field.";
+constexpr const char* R_FIELD_TITLE = "Entry Error";
+constexpr const char* INSERT_DATE_MESSAGE = "You must have the cursor in the date field.";
+constexpr const char* INSERT_DATE_TITLE = "Incorrect Location";
+
+constexpr std::size_t NUM_TEXT_CHARS = 4;      // what numText keeps of the Num field
+constexpr std::size_t AMOUNT_STEP_CHARS = 9;   // what the per-key amount check converts
+
+// The key action a field keeps from an event: a click, or the key of a key event.
+inline int32_t KeyActionOf(const GridEvent& event) {
+  if (event.subType == SUBTYPE_CLICK) return KEY_ACTION_CLICK;
+  if (event.type != EVENT_KEY) return KEY_ACTION_NONE;
+  switch (event.keyCode) {
+    case KEY_CODE_TAB: return KEY_ACTION_TAB;
+    case KEY_CODE_ENTER: return KEY_ACTION_ENTER;
+    case KEY_CODE_UP: return KEY_ACTION_UP;
+    case KEY_CODE_DOWN: return KEY_ACTION_DOWN;
+    case KEY_CODE_PAGE_DOWN: return KEY_ACTION_PAGE_DOWN;
+    case KEY_CODE_PAGE_UP: return KEY_ACTION_PAGE_UP;
+    default: return KEY_ACTION_NONE;
+  }
+}
+
+// Where a key leaves the focus and what the grid does next, once the field's checks passed.
+struct FieldMove {
+  int32_t nextField;   // the row's new focus field, -1 to keep it
+  int32_t rowAction;
+};
+
+// The table of moves: field by key action. amountNotZero matters for Enter in the payment field.
+inline FieldMove MoveForKey(int32_t field, int32_t keyAction, bool amountNotZero) {
+  switch (keyAction) {
+    case KEY_ACTION_UP: return {-1, ROW_ACTION_PREVIOUS_ROW};
+    case KEY_ACTION_DOWN: return {-1, ROW_ACTION_NEXT_ROW};
+    case KEY_ACTION_PAGE_DOWN: return {-1, ROW_ACTION_PAGE_DOWN};
+    case KEY_ACTION_PAGE_UP: return {-1, ROW_ACTION_PAGE_UP};
+    case KEY_ACTION_TAB:
+    case KEY_ACTION_ENTER: break;
+    default: return {-1, ROW_ACTION_NONE};
+  }
+  const bool enter = keyAction == KEY_ACTION_ENTER;
+  switch (field) {
+    case R_FLD: return {DATE_FLD, ROW_ACTION_NEXT_FIELD};
+    case DATE_FLD: return {NUM_FLD, ROW_ACTION_LEFT_DATE};
+    case NUM_FLD: return {DESC_FLD, ROW_ACTION_NEXT_FIELD};
+    case DESC_FLD: return {PAYMENT_FLD, ROW_ACTION_NEXT_FIELD};
+    case PAYMENT_FLD:
+      if (enter && amountNotZero) return {DATE_FLD, ROW_ACTION_NEXT_ROW};
+      return {DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD};
+    case DEPOSIT_FLD:
+      if (enter) return {DATE_FLD, ROW_ACTION_NEXT_ROW};
+      return {R_FLD, ROW_ACTION_NEXT_FIELD};
+    default: return {-1, ROW_ACTION_NONE};
+  }
+}
+
+// The value of an accepted amount text (already stripped to digits and points). A field that
+// still shows the stored amount as the register wrote it stands for that stored amount, so that
+// committing a row again never rounds 12.346 to the 12.35 it shows.
+inline Amount TypedAmountValue(const char* strippedText, std::size_t maxChars, Amount stored) {
+  char text[96] = {};   // a register field holds at most 88 characters
+  std::size_t n = 0;
+  while (n < maxChars && n < sizeof(text) - 1 && strippedText[n] != '\0') {
+    text[n] = strippedText[n];
+    ++n;
+  }
+  if (stored != 0) {
+    AmountText shown;
+    if (FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0) return stored;
+  }
+  return ParseDecimal(text);
+}

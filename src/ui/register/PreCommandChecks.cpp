@@ -1,0 +1,38 @@
+// The checks before a menu command and before the window closes: the row being edited is
+// committed and, when rows were modified, every shown row is validated and the account saved.
+#include "ui/register/PreCommandChecks.h"
+
+#include "accounts/OpenAccount.h"
+#include "accounts/OpenAccountState.h"
+#include "data/TransactionList.h"
+#include "shell/Log.h"
+#include "ui/register/EditGrid.h"
+
+bool CheckForErrors(HWND) {
+  // With no account there is nothing to commit (and nothing to save).
+  if (!AccountIsOpen) return true;
+  if (!g_Grid.DiscardBlankTail()) return false;
+  if (!g_Grid.CheckCurrentRow()) {
+    LogMessage("CheckForErrors( hWnd )");
+    return false;
+  }
+  if (RowsModified) {
+    if (!g_Grid.ValidateAll()) return false;
+    SaveAccount();
+  }
+  return true;
+}
+
+bool CheckForErrorBeforeFind(HWND) {
+  // A blank last row is kept: Find and New Transaction start from where the user is.
+  if (!g_Grid.TailCheck()) return false;
+  if (!g_Grid.CheckCurrentRow()) {
+    LogMessage("CheckForErrorBeforeFind - CheckForErrors( hWnd )");
+    return false;
+  }
+  if (!RowsModified) return true;
+  if (!g_Grid.ValidateAll()) return false;
+  SaveAccount();
+  g_Grid.RefillRows(g_Register.top());
+  return true;
+}
