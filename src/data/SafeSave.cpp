@@ -25,7 +25,10 @@ bool EndsWith(const char* text, const char* suffix) {
 
 // One attempt to put source in place of target; on failure the system error is returned.
 DWORD MoveOver(const std::string& source, const std::string& target) {
-  if (FaultHits(g_SaveFaults.failReplaceAt)) return ERROR_ACCESS_DENIED;
+  if (g_SaveFaults.replaceRefusals > 0) {
+    --g_SaveFaults.replaceRefusals;
+    return ERROR_SHARING_VIOLATION;
+  }
   if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
   return GetLastError();
 }

@@ -12,13 +12,14 @@ constexpr char TEMPORARY_SUFFIX[] = ".tvtmp";
 constexpr int REPLACE_ATTEMPTS = 10;          // a file another program holds briefly ...
 constexpr DWORD REPLACE_RETRY_MS = 100;       // ... is tried again for about a second
 
-// Test hook: each counter, when set to n > 0, makes the n-th call from now of that kind fail
-// (a write with shortWrite set moves half of its bytes and reports success). 0: no fault.
+// Test hook. failWriteAt / failFlushAt = n > 0 make the n-th write / flush from now fail (with
+// shortWrite the write moves half of its bytes and reports success); replaceRefusals = n makes
+// the next n attempts to put a file in place fail as if another program held it. 0: no fault.
 struct SaveFaults {
   int failWriteAt = 0;
   bool shortWrite = false;
   int failFlushAt = 0;
-  int failReplaceAt = 0;
+  int replaceRefusals = 0;
 };
 extern SaveFaults g_SaveFaults;
 

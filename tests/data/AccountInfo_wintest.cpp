@@ -1,0 +1,99 @@
+// The account-info file beside an account file: created when missing, rebuilt when damaged,
+// never a message.
+#include "data/AccountInfo.h"
+
+#include <string>
+
+#include "data/FileTestSupport.h"
+
+using filetest::Bytes;
+
+namespace {
+class AccountInfoFile : public filetest::FileTest {
+ protected:
+  void TearDown() override {
+    ClearFields();
+    filetest::FileTest::TearDown();
+  }
+  std::string AccountPath() const { return PathOf("CHECK1.TVL"); }
+  std::string InfoPath() const { return PathOf("CHECK1I.TVL"); }
+  void Fill() {
+    const char* texts[ACCOUNT_INFO_FIELD_COUNT] = {"First Bank", "1 Main St", "555-0100", "12345678",
+                                                   "Checking", "0.5", "joint"};
+    for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = texts[i];
+  }
+  Bytes SavedWith(int keptTexts) {
+    Fill();
+    for (int i = keptTexts; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i].clear();
+    const std::string path = PathOf("X.TVL");
+    AcctInfoCreditCard().Save(path.c_str());
+    const Bytes bytes = filetest::ReadAll(PathOf("XI.TVL"));
+    DeleteFileA(PathOf("XI.TVL").c_str());
+    return bytes;
+  }
+};
+}  // namespace
+
+TEST_F(AccountInfoFile, AMissingFileIsCreatedWithSevenEmptyTexts) {
+  Fill();
+  AcctInfoCreditCard record;
+  record.LoadSaved(AccountPath().c_str());
+  EXPECT_EQ(record.InfoFilePath(), InfoPath());
+  for (const std::string& field : AccountInfoFields) EXPECT_EQ(field, "");
+  EXPECT_EQ(filetest::ReadAll(InfoPath()).size(), 44u);
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(AccountInfoFile, TextsComeBackAndSavingTwiceGivesTheSameBytes) {
+  Fill();
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  const Bytes once = filetest::ReadAll(InfoPath());
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), once);
+  ClearFields();
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());
+  EXPECT_EQ(AccountInfoFields[0], "First Bank");
+  EXPECT_EQ(AccountInfoFields[6], "joint");
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), once);
+}
+
+TEST_F(AccountInfoFile, DamagedFilesAreRewrittenWithWhatCouldBeRead) {
+  const Bytes full = SavedWith(ACCOUNT_INFO_FIELD_COUNT);
+  Bytes wrongText = full;
+  wrongText[6] = 'M';   // "VEMDRAMX"
+  const Bytes cutInText3(full.begin(), full.begin() + 16 + 14 + 13 + 12 + 4 + 2);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int keptTexts;
+  };
+  const Case cases[] = {{"wrong version text", wrongText, 0}, {"cut inside text 3", cutInText3, 3}};
+  for (const Case& c : cases) {
+    const Bytes expected = SavedWith(c.keptTexts);
+    filetest::WriteAll(InfoPath(), c.bytes);
+    Fill();
+    AcctInfoCreditCard().LoadSaved(AccountPath().c_str());
+    EXPECT_EQ(AccountInfoFields[0].empty(), c.keptTexts == 0) << c.name;
+    EXPECT_EQ(AccountInfoFields[3], "") << c.name;
+    EXPECT_EQ(filetest::ReadAll(InfoPath()), expected) << c.name;
+  }
+  EXPECT_EQ(AccountInfoFields[2], "555-0100");
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(AccountInfoFile, AReadOnlyFileIsStillReplacedAndAMissingFolderIsSilent) {
+  Fill();
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  SetFileAttributesA(InfoPath().c_str(), FILE_ATTRIBUTE_READONLY);
+  AccountInfoFields[0] = "Second Bank";
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  ClearFields();
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());
+  EXPECT_EQ(AccountInfoFields[0], "Second Bank");
+
+  AcctInfoCreditCard().Save(PathOf("missing\\CHECK1.TVL").c_str());
+  AcctInfoCreditCard().LoadSaved(PathOf("missing\\CHECK1.TVL").c_str());
+  EXPECT_EQ(AccountInfoFields[0], "");
+  EXPECT_EQ(filetest::ListFolder(folder), std::vector<std::string>{"CHECK1I.TVL"});
+  EXPECT_TRUE(shown().empty());
+}
