@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "accounts/SavingsAccountBytes.h"
+
 namespace {
 
 std::vector<unsigned char> BytesOf(const void* block, std::size_t size) {
@@ -13,32 +15,15 @@ std::vector<unsigned char> BytesOf(const void* block, std::size_t size) {
   return std::vector<unsigned char>(p, p + size);
 }
 
-void Put(std::vector<unsigned char>& bytes, std::size_t offset, std::vector<unsigned char> part) {
-  std::copy(part.begin(), part.end(), bytes.begin() + offset);
-}
-
-const std::vector<unsigned char> k1234_56 = {0x0A, 0xD7, 0xA3, 0x70, 0x3D, 0x4A, 0x93, 0x40};
-const std::vector<unsigned char> kKey20091201 = {'2', '0', '0', '9', '1', '2', '0', '1', 0};
-
 TEST(NewAccountRecords, SavingsHeaderAndFirstRowMatchTheFileBytes) {
+  const std::vector<unsigned char> file = savings_example::AccountFile();
   const ACCOUNTDATA header = BuildNewAccountHeader({"Savings", 1234.56, "20091201", 2009, 335});
-  std::vector<unsigned char> expectedHeader(128, 0);
-  Put(expectedHeader, 0, {0xFE, 0x00, 'S', 'a', 'v', 'i', 'n', 'g', 's'});
-  Put(expectedHeader, 91, k1234_56);
-  Put(expectedHeader, 99, kKey20091201);
-  Put(expectedHeader, 108, {0xD9, 0x07, 0x4F, 0x01});  // 2009, day 335
-  EXPECT_EQ(BytesOf(&header, sizeof header), expectedHeader);
+  EXPECT_EQ(BytesOf(&header, sizeof header), std::vector<unsigned char>(file.begin(), file.begin() + 128));
 
   TransactionRecord row;
   std::memset(&row, 0, sizeof row);
   FillOpeningBalanceRow(header, row);
-  std::vector<unsigned char> expectedRow(128, 0);
-  Put(expectedRow, 0, {'R', 0});
-  Put(expectedRow, 2, kKey20091201);
-  Put(expectedRow, 11, {0xD9, 0x07, 0x4F, 0x01});
-  Put(expectedRow, 22, {'O', 'P', 'E', 'N', 'I', 'N', 'G', ' ', 'B', 'A', 'L', 'A', 'N', 'C', 'E'});
-  Put(expectedRow, 120, k1234_56);  // deposit; payment at 112 stays zero
-  EXPECT_EQ(BytesOf(&row, sizeof row), expectedRow);
+  EXPECT_EQ(BytesOf(&row, sizeof row), std::vector<unsigned char>(file.begin() + 128, file.end()));
 }
 
 TEST(NewAccountRecords, TheSignOfTheBalanceChoosesDepositOrPayment) {
