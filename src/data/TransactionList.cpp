@@ -64,17 +64,6 @@ class ChunkPool {
   std::size_t m_UsedInLastChunk = 0;
 };
 
-// One row's step: its amount added to the balance it continues from, near-zero set to 0.
-// |balance| < tolerance is the same test as -tolerance < balance < tolerance (a NaN fails
-// both); written as a rarely taken branch it keeps the snap off the chain of additions.
-Amount NextBalance(Amount from, const TransactionRecord& record) {
-  Amount balance = (record.deposit - record.payment) + from;
-  if (UNLIKELY(std::fabs(balance) < BALANCE_TOLERANCE)) balance = 0.0;
-  return balance;
-}
-
-bool CannotDisplay(Amount balance) { return balance > DISPLAY_LIMIT || balance < -DISPLAY_LIMIT; }
-
 // Whether the record of n belongs before the record of p (n follows p in the list).
 bool BelongsBefore(const TransactionRecord& n, const TransactionRecord& p) {
   if (n.year != p.year) return n.year < p.year;
@@ -237,6 +226,30 @@ bool TransactionList::SortEditedRow(TransactionNode* node) {
   return moved;
 }
 
+// On 32-bit x86 the compiler's default x87 arithmetic keeps sums in 80 bits, so a running
+// balance would not be its double value when it is tested: 9999999.98 + 0.01 would exceed
+// 9999999.99. The balance code uses SSE2 there, whose arithmetic is exactly double.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__i386__)
+#define BALANCE_ARITHMETIC_IN_SSE2 1
+#pragma GCC push_options
+#pragma GCC target("sse2,fpmath=sse")
+#endif
+
+namespace {
+
+// One row's step: its amount added to the balance it continues from, near-zero set to 0.
+// |balance| < tolerance is the same test as -tolerance < balance < tolerance (a NaN fails
+// both); written as a rarely taken branch it keeps the snap off the chain of additions.
+Amount NextBalance(Amount from, const TransactionRecord& record) {
+  Amount balance = (record.deposit - record.payment) + from;
+  if (UNLIKELY(std::fabs(balance) < BALANCE_TOLERANCE)) balance = 0.0;
+  return balance;
+}
+
+bool CannotDisplay(Amount balance) { return balance > DISPLAY_LIMIT || balance < -DISPLAY_LIMIT; }
+
+}  // namespace
+
 // The All view walks the list once: the reconciled rows' running total (the opening balance)
 // and the running balance of every row are two independent sums. The Current view needs the
 // opening balance before its walk over the unreconciled rows can start, so it walks twice.
@@ -293,3 +306,7 @@ int TransactionList::RecomputeCurrentView() {
   if (tooLarge) return ENDING_BALANCE_TOO_LARGE;
   return openingTooLarge ? OPENING_BALANCE_TOO_LARGE : BALANCES_OK;
 }
+
+#if defined(BALANCE_ARITHMETIC_IN_SSE2)
+#pragma GCC pop_options
+#endif

@@ -243,6 +243,11 @@ TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
       {"reconciled total 10000000", RegisterView::Current, {{"r", true, 9999999.99, 0}, {"r", true, 0.01, 0}},
        OPENING_BALANCE_TOO_LARGE},
       {"reconciled total exactly 9999999.99", RegisterView::Current, {{"r", true, 9999999.99, 0}}, BALANCES_OK},
+      // The sum is rounded to a double before the test: 9999999.98 + 0.01 is the limit itself.
+      {"reconciled sum reaching exactly 9999999.99", RegisterView::Current,
+       {{"r", true, 9999999.98, 0}, {"r", true, 0.01, 0}}, BALANCES_OK},
+      {"unreconciled sum reaching exactly 9999999.99", RegisterView::All,
+       {{"d", false, 9999999.89, 0}, {"d", false, 0.1, 0}}, BALANCES_OK},
       {"reconciled total -9999999.99", RegisterView::Current, {{"r", true, 0, 9999999.99}}, BALANCES_OK},
       {"reconciled past the limit, back below it", RegisterView::Current,
        {{"r", true, 10000000, 0}, {"r", true, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
