@@ -6,6 +6,7 @@
 
 // Every running copy of the executable maps this section to the same memory.
 HWND SharedMainWindow __attribute__((section(".shared"), shared)) = nullptr;
+static_assert(sizeof SharedMainWindow == 4, "the shared cell is 4 bytes");
 
 const char INSTANCE_GUID[] = "-6F3A2C41-9B7E-4D15-A8C2-3E5F71B09D64";
 static_assert(sizeof INSTANCE_GUID - 1 == 37, "a hyphen and 36 GUID characters");

@@ -34,9 +34,11 @@ void ComputeGeometry() {
   g_XOffset = ScreenCentringOffset();
 }
 
-// A start-up show command is not a size type: "minimised" (2) would read as "maximised".
+// A start-up show command is not a size type: read as one, "hidden" (0) would mean restored and
+// "minimised" (2) maximised, while the window is shown as the options say. Those two leave the
+// show state alone.
 int ShowCommandAsSizeType(int showCommand) {
-  return showCommand == SW_SHOWMINIMIZED ? SIZE_MINIMIZED : showCommand;
+  return showCommand == SW_HIDE || showCommand == SW_SHOWMINIMIZED ? SIZE_MINIMIZED : showCommand;
 }
 
 void OnCreate(HWND window) {
@@ -46,8 +48,9 @@ void OnCreate(HWND window) {
   CheckMenuItem(GetMenu(window), CMD_DATE_FORMAT_FIRST + g_DateEntry.format(), MF_BYCOMMAND | MF_CHECKED);
 }
 
-void OnDestroy() {
-  g_Options.SaveOptions();
+// A window whose creation failed never became the main window: its options are not saved.
+void OnDestroy(HWND window) {
+  if (window == g_hWnd) g_Options.SaveOptions();
   PostQuitMessage(0);
 }
 
@@ -107,9 +110,10 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Every message without a handler of its own. The Find dialog's registered message is to be
-// tested here, before the default processing.
+// Every message without a handler of its own: the Find dialog's registered message first.
 LRESULT OnOtherMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleFindMessage(window, message, &result)) return result;
   return DefWindowProcA(window, message, wParam, lParam);
 }
 }  // namespace
@@ -150,7 +154,7 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: OnCreate(window); return 0;
-    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_DESTROY: OnDestroy(window); return 0;
     case WM_SIZE: OnSize(window, wParam); return 0;
     case WM_SIZING: return OnSizing(lParam);
     case WM_MOVING: return OnMoving(lParam);

@@ -1,0 +1,227 @@
+// The main window through the real program: its title and controls at their cells, the fixed
+// size, the recorded position, the centred layout when maximised, the options kept from one run
+// to the next, and a second copy that brings the first back and ends.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "e2e/driver/Driver.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int FIRST_ID = 1130;
+
+// Cells of row 0's seven columns, the two boxes and the scroll bar: x, y, width, height.
+struct Cell {
+  int x, y, width, height;
+};
+constexpr Cell COLUMN_CELLS[7] = {{3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22},  {128, 27, 385, 22},
+                                  {512, 27, 81, 22}, {592, 27, 81, 22}, {672, 27, 91, 22}};
+constexpr Cell OPENING_BOX = {125, 507, 92, 20};
+constexpr Cell ENDING_BOX = {550, 507, 92, 20};
+constexpr Cell SCROLL_BAR = {764, 27, 23, 457};
+
+Cell CellOf(int id) {
+  if (id == 1263) return OPENING_BOX;
+  if (id == 1264) return ENDING_BOX;
+  Cell cell = COLUMN_CELLS[(id - FIRST_ID) % 7];
+  cell.y += 24 * ((id - FIRST_ID) / 7);
+  return cell;
+}
+
+::testing::AssertionResult IsAt(const Window& control, Cell cell, int xOffset) {
+  const RECT r = control.RectInParent();
+  if (r.left == cell.x + xOffset && r.top == cell.y && r.right - r.left == cell.width &&
+      r.bottom - r.top == cell.height) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "control " << control.Id() << " at " << r.left << "," << r.top << " "
+                                       << r.right - r.left << "x" << r.bottom - r.top << ", expected "
+                                       << cell.x + xOffset << "," << cell.y << " " << cell.width << "x"
+                                       << cell.height;
+}
+
+int ContentWidth() { return 800 - 2 * GetSystemMetrics(SM_CXFRAME); }
+int CentringOffset() { return (GetSystemMetrics(SM_CXSCREEN) - ContentWidth()) / 2; }
+
+int32_t Int32At(const Bytes& bytes, std::size_t offset) {
+  int32_t value = 0;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+// Ends the program as a user would: Quit in the start-up dialog when it is showing, else the
+// close box.
+std::optional<DWORD> Quit(App& app) {
+  Window startup = app.FindDialog([](const Window& dialog) { return bool(dialog.Child(STARTUP_OPEN_RECENT)); });
+  if (!startup) return app.Close();
+  startup.Child(STARTUP_QUIT).Press();
+  return app.WaitForExit();
+}
+
+// The start-up dialog keeps the main window disabled, which ignores system commands: the test
+// maximises and restores it as the taskbar would.
+bool WaitForZoomed(App& app, const Window& main, bool zoomed) {
+  return app.WaitUntil([&] { return (IsZoomed(main.handle()) != FALSE) == zoomed; },
+                       zoomed ? "the window maximised" : "the window restored");
+}
+
+using MainWindowTest = AppTest;
+
+TEST_F(MainWindowTest, StartsTitledWithEveryControlAtItsCell) {
+  App& app = Launch();
+  Window main = app.Main();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main.Title(), "Tarvellan");
+
+  int edits = 0;
+  int scrollBars = 0;
+  for (const Window& child : main.Children()) {
+    if (child.ClassName() == "Edit") {
+      ++edits;
+      const int id = child.Id();
+      ASSERT_GE(id, FIRST_ID);
+      ASSERT_LE(id, 1264);
+      EXPECT_TRUE(IsAt(child, CellOf(id), 0));
+    } else if (child.ClassName() == "ScrollBar") {
+      ++scrollBars;
+      EXPECT_TRUE(child.Style() & SBS_VERT);
+      EXPECT_TRUE(IsAt(child, SCROLL_BAR, 0));
+    }
+  }
+  EXPECT_EQ(edits, 135);
+  EXPECT_EQ(scrollBars, 1);
+  // The R fields take one upper-case character; the balance column and boxes keep no selection.
+  EXPECT_TRUE(main.Child(FIRST_ID).Style() & ES_UPPERCASE);
+  EXPECT_EQ(SendMessageA(main.Child(FIRST_ID).handle(), EM_GETLIMITTEXT, 0, 0), 1);
+  EXPECT_TRUE(main.Child(FIRST_ID + 3).Style() & ES_NOHIDESEL);
+  EXPECT_FALSE(main.Child(FIRST_ID + 6).Style() & ES_NOHIDESEL);
+  EXPECT_EQ(Quit(app), 0u);
+}
+
+TEST_F(MainWindowTest, ADraggedBorderGivesBackTheSameSize) {
+  App& app = Launch();
+  Window main = app.Main();
+  const RECT before = main.ScreenRect();
+  RECT proposed = before;
+  proposed.right += 120;
+  proposed.bottom += 80;
+  SendMessageA(main.handle(), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
+  EXPECT_TRUE(EqualRect(&proposed, &before)) << proposed.right - proposed.left << "x" << proposed.bottom - proposed.top;
+
+  MINMAXINFO limits = {};
+  SendMessageA(main.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_EQ(limits.ptMinTrackSize.x, 790 + 2 * GetSystemMetrics(SM_CYFRAME));
+  EXPECT_EQ(limits.ptMinTrackSize.y, GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
+                                         2 * GetSystemMetrics(SM_CYFRAME) + 546);
+  const RECT after = main.ScreenRect();
+  EXPECT_TRUE(EqualRect(&after, &before));
+  EXPECT_EQ(Quit(app), 0u);
+}
+
+TEST_F(MainWindowTest, AMovedWindowIsRecordedAndTheNextStartKeepsItsSize) {
+  App& app = Launch();
+  Window main = app.Main();
+  RECT moved = {30, 40, 30 + 820, 40 + 610};
+  SendMessageA(main.handle(), WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moved));
+  ASSERT_EQ(Quit(app), 0u);
+
+  const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(options);
+  ASSERT_EQ(options->size(), 813u);
+  EXPECT_EQ(Int32At(*options, 16), 30);    // windowLeft
+  EXPECT_EQ(Int32At(*options, 20), 40);    // windowTop
+  EXPECT_EQ(Int32At(*options, 24), 820);   // windowWidth
+  EXPECT_EQ(Int32At(*options, 28), 610);   // windowHeight
+
+  App& again = Launch();
+  const RECT rect = again.Main().ScreenRect();
+  EXPECT_EQ(rect.right - rect.left, 820);
+  EXPECT_EQ(rect.bottom - rect.top, 610);
+  EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 610) / 2);   // centred, not where it was
+  EXPECT_EQ(Quit(again), 0u);
+}
+
+TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
+  App& app = Launch();
+  Window main = app.Main();
+  Window firstR = main.Child(FIRST_ID);
+  Window lastBox = main.Child(1264);
+
+  ShowWindow(main.handle(), SW_MAXIMIZE);
+  ASSERT_TRUE(WaitForZoomed(app, main, true));
+  app.Settle();
+  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_ID), CentringOffset()));
+  EXPECT_TRUE(IsAt(lastBox, ENDING_BOX, CentringOffset()));
+  EXPECT_TRUE(IsAt(app.ScrollBar(), SCROLL_BAR, CentringOffset()));
+
+  ShowWindow(main.handle(), SW_RESTORE);
+  ASSERT_TRUE(WaitForZoomed(app, main, false));
+  app.Settle();
+  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_ID), 0));
+
+  ShowWindow(main.handle(), SW_MAXIMIZE);
+  ASSERT_TRUE(WaitForZoomed(app, main, true));
+  ASSERT_EQ(Quit(app), 0u);
+  const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(options);
+  EXPECT_EQ(Int32At(*options, 12), 3);   // startShowState: maximised
+
+  App& again = Launch();
+  Window next = again.Main();
+  EXPECT_TRUE(WaitForZoomed(again, next, true));
+  EXPECT_TRUE(IsAt(next.Child(FIRST_ID), CellOf(FIRST_ID), CentringOffset()));
+  EXPECT_EQ(Quit(again), 0u);
+}
+
+// The second copy is refused by the mutex and ends at once with 0, having written nothing.
+struct SecondCopyCase {
+  const char* name;
+  bool minimise;
+  bool disable;   // what a modal dialog of the first copy does to its main window
+};
+
+class SecondCopy : public AppTest, public ::testing::WithParamInterface<SecondCopyCase> {};
+
+TEST_P(SecondCopy, BringsTheFirstBackAndEndsWithoutWritingAFile) {
+  App& first = Launch();
+  Window main = first.Main();
+  if (GetParam().minimise) {
+    ShowWindow(main.handle(), SW_MINIMIZE);
+    ASSERT_TRUE(first.WaitUntil([&] { return IsIconic(main.handle()) != FALSE; }, "the window minimised"));
+  }
+  if (GetParam().disable) EnableWindow(main.handle(), FALSE);
+  const std::optional<Bytes> optionsBefore = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(optionsBefore);
+  FILETIME writtenBefore = {};
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (GetFileAttributesExA(profile().OptionsFile().c_str(), GetFileExInfoStandard, &attributes)) {
+    writtenBefore = attributes.ftLastWriteTime;
+  }
+
+  App& second = LaunchAnother();
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  first.Settle();
+  EXPECT_FALSE(IsIconic(main.handle()));
+  EXPECT_TRUE(main.IsEnabled());
+  // In front: the main window, or the dialog it owns, which the system activates in its place.
+  HWND front = GetForegroundWindow();
+  EXPECT_TRUE(front == main.handle() || GetWindow(front, GW_OWNER) == main.handle()) << front;
+
+  EXPECT_EQ(profile().Read(profile().OptionsFile()), optionsBefore);
+  ASSERT_TRUE(GetFileAttributesExA(profile().OptionsFile().c_str(), GetFileExInfoStandard, &attributes));
+  EXPECT_EQ(CompareFileTime(&attributes.ftLastWriteTime, &writtenBefore), 0);
+  EXPECT_EQ(Quit(first), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, SecondCopy,
+                         ::testing::Values(SecondCopyCase{"Minimised", true, false},
+                                           SecondCopyCase{"BehindAModalDialog", false, true}),
+                         [](const ::testing::TestParamInfo<SecondCopyCase>& info) { return info.param.name; });
+
+}  // namespace
