@@ -185,7 +185,8 @@ inline Bytes AccountBytes(const std::string& name, const std::vector<Row>& rows)
 inline std::vector<int> g_MainCommands;   // WM_COMMAND ids that reached the stand-in main window
 
 inline LRESULT CALLBACK StandInMainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) g_MainCommands.push_back(LOWORD(wParam));
+  // Commands only: the register fields notify their parent through WM_COMMAND too.
+  if (message == WM_COMMAND && lParam == 0) g_MainCommands.push_back(LOWORD(wParam));
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
