@@ -14,25 +14,41 @@
 namespace {
 constexpr uint32_t RECORDS_PER_READ = 8192;   // 1 MB per system read
 
+// The bytes of the last save, kept: a save follows most edits, and memory taken fresh for every
+// save of a large register costs more than the copy itself.
+std::vector<unsigned char> g_SaveBytes;
+
 void ShowNotAccountFile() {
   ShowMessageBox(g_hWnd, NOT_ACCOUNT_FILE_MESSAGE, FILE_TYPE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 
-// Reads count records from byte 128 on into the list, a block at a time.
-void ReadRows(const char* path, long count, TransactionList& list) {
-  if (!g_DataFile.OpenFileForReading(path)) return;
+// Reads count records from byte 128 on into the list, a block at a time. False only when memory
+// runs out; a file that shrank since it was counted gives what it still holds.
+bool ReadRows(const char* path, long count, TransactionList& list) {
+  if (!g_DataFile.OpenFileForReading(path)) return true;
   g_DataFile.MoveFilePointerPastACCOUNTDATA();
   std::vector<TransactionRecord> block(count < static_cast<long>(RECORDS_PER_READ) ? count : RECORDS_PER_READ);
-  long left = count;
-  while (left > 0) {
+  bool enoughMemory = true;
+  for (long left = count; left > 0 && enoughMemory;) {
     const uint32_t wanted = left < static_cast<long>(block.size()) ? static_cast<uint32_t>(left)
                                                                    : static_cast<uint32_t>(block.size());
     const uint32_t got = g_DataFile.ReadRecords(block.data(), wanted);
-    for (uint32_t i = 0; i < got; ++i) list.AppendRecord(block[i]);
-    if (got < wanted) break;   // the file shrank since it was counted
+    const std::size_t bytes = static_cast<std::size_t>(got) * ACCOUNT_RECORD_SIZE;
+    enoughMemory = AppendAccountRecords(reinterpret_cast<const unsigned char*>(block.data()), bytes, list) == got;
+    if (got < wanted) break;
     left -= got;
   }
   g_DataFile.CloseFile();
+  return enoughMemory;
+}
+
+// More rows than memory holds: refused like any other damaged file.
+bool RefuseForMemory(TransactionList& list, long count) {
+  g_DataFile.CloseFile();
+  list.Clear();
+  LogMessage("ReadAccountFile: out of memory at %i rows", static_cast<int>(count));
+  ShowNotAccountFile();
+  return false;
 }
 }  // namespace
 
@@ -59,21 +75,17 @@ bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& lis
   header = buffer;
   const long count = g_DataFile.FileCountAcctRecords(path);
   try {
-    if (count > 0) ReadRows(path, count, list);
+    if (count > 0 && !ReadRows(path, count, list)) return RefuseForMemory(list, count);
   } catch (const std::bad_alloc&) {
-    // More rows than memory holds: refused like any other damaged file.
-    g_DataFile.CloseFile();
-    list.Clear();
-    LogMessage("ReadAccountFile: out of memory at %i rows", static_cast<int>(count));
-    ShowNotAccountFile();
-    return false;
+    return RefuseForMemory(list, count);
   }
-  if (list.IsEmpty()) list.AppendEmpty();   // the register is never empty
+  // The register is never empty.
+  if (list.IsEmpty() && list.AppendEmpty() == nullptr) return RefuseForMemory(list, count);
   return true;
 }
 
 bool WriteAccountFile(const char* path, const ACCOUNTDATA& header, const TransactionList& list) {
-  std::vector<unsigned char> bytes;
+  std::vector<unsigned char>& bytes = g_SaveBytes;
   try {
     BuildAccountFileBytes(header, list, bytes);
   } catch (const std::bad_alloc&) {

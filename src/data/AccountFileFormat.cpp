@@ -20,17 +20,21 @@ std::size_t AppendAccountRecords(const unsigned char* bytes, std::size_t size, T
   TransactionRecord record;
   for (std::size_t i = 0; i < count; ++i) {
     std::memcpy(&record, bytes + i * ACCOUNT_RECORD_SIZE, ACCOUNT_RECORD_SIZE);
-    list.AppendRecord(record);
+    if (list.AppendRecord(record) == nullptr) return i;   // out of memory
   }
   return count;
 }
 
 bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list) {
   if (!IsAccountHeader(bytes, size)) return false;
-  std::memcpy(&header, bytes, ACCOUNT_HEADER_SIZE);
+  const std::size_t records = CountAccountRecords(size);
   const std::size_t appended =
       AppendAccountRecords(bytes + ACCOUNT_HEADER_SIZE, size - ACCOUNT_HEADER_SIZE, list);
-  if (appended == 0) list.AppendEmpty();
+  if (appended < records || (records == 0 && list.AppendEmpty() == nullptr)) {
+    list.Clear();
+    return false;
+  }
+  std::memcpy(&header, bytes, ACCOUNT_HEADER_SIZE);
   return true;
 }
 

@@ -19,11 +19,13 @@ uint32_t CountAccountRecords(uint64_t fileSize);
 // At least 128 bytes and a first byte of 0xFE.
 bool IsAccountHeader(const unsigned char* bytes, std::size_t size);
 
-// Appends one row per whole 128-byte record in bytes; returns how many were appended.
+// Appends one row per whole 128-byte record in bytes; returns how many were appended (fewer
+// only when memory runs out).
 std::size_t AppendAccountRecords(const unsigned char* bytes, std::size_t size, TransactionList& list);
 
-// The whole file in memory: false when it is not an account file (list and header untouched);
-// otherwise the header, every record, and one empty row when the file holds none.
+// The whole file in memory: false when it is not an account file, or memory runs out (header
+// untouched, list left empty); otherwise the header, every record, and one empty row when the
+// file holds none.
 bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list);
 
 // The header and every row of the list in order (also empty and hidden rows).
