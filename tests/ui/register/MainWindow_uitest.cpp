@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "e2e/driver/Driver.h"
 
@@ -178,6 +179,47 @@ TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   EXPECT_TRUE(IsAt(next.Child(FIRST_ID), CellOf(FIRST_ID), CentringOffset()));
   EXPECT_EQ(Quit(again), 0u);
 }
+
+// Every way out ends the program with 0 and saves the options on the way (the moved position
+// reaches the file only then).
+enum class WayOut { ExitCommand, CloseMessage, StartupQuit };
+
+class Ending : public AppTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(Ending, EndsWithZeroAndSavesTheOptions) {
+  App& app = Launch();
+  Window main = app.Main();
+  ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));
+  RECT moved = {11, 22, 11 + 800, 22 + 600};
+  SendMessageA(main.handle(), WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moved));
+
+  switch (GetParam()) {
+    case WayOut::ExitCommand: app.Command(1023); break;
+    case WayOut::CloseMessage: PostMessageA(main.handle(), WM_CLOSE, 0, 0); break;
+    case WayOut::StartupQuit: app.FindDialog([](const Window& d) { return bool(d.Child(STARTUP_QUIT)); })
+                                  .Child(STARTUP_QUIT).Press();
+                              break;
+  }
+  EXPECT_EQ(app.WaitForExit(), 0u);
+  const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(options);
+  ASSERT_EQ(options->size(), 813u);
+  EXPECT_EQ(Int32At(*options, 16), 11);
+  EXPECT_EQ(Int32At(*options, 20), 22);
+}
+
+std::string WayOutName(const ::testing::TestParamInfo<WayOut>& info) {
+  switch (info.param) {
+    case WayOut::ExitCommand: return "ExitCommand";
+    case WayOut::CloseMessage: return "CloseMessage";
+    case WayOut::StartupQuit: return "StartupQuit";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, Ending,
+                         ::testing::Values(WayOut::ExitCommand, WayOut::CloseMessage, WayOut::StartupQuit),
+                         WayOutName);
 
 // The second copy is refused by the mutex and ends at once with 0, having written nothing.
 struct SecondCopyCase {
