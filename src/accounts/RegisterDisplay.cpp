@@ -8,14 +8,12 @@
 #include "find/FindDialog.h"
 #include "resources/resource.h"
 #include "ui/framework/UserSeam.h"
+#include "ui/register/MenuCommands.h"
 #include "ui/register/MainWindowShared.h"
 
 void SelectCurrentView() {
   g_Register.SetView(RegisterView::Current);
-  HMENU menu = GetMenu(g_hWnd);
-  if (menu == nullptr) return;
-  CheckMenuItem(menu, CMD_VIEW_CURRENT, MF_BYCOMMAND | MF_CHECKED);
-  CheckMenuItem(menu, CMD_VIEW_ALL, MF_BYCOMMAND | MF_UNCHECKED);
+  MarkViewItem(CMD_VIEW_CURRENT);
 }
 
 void ReportBalanceResult(int result) {
