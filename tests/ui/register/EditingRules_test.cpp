@@ -1,0 +1,96 @@
+// The window-free rules of field input: the key action of an event, where each key leaves the
+// focus with which row action, and the value a typed amount stands for.
+#include <gtest/gtest.h>
+
+#include "ui/register/FieldInput.h"
+
+namespace {
+
+TEST(EditingRules, KeyActionsOfEvents) {
+  struct Case {
+    GridEvent event;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {MakeKeyEvent(KEY_CODE_TAB, 8), KEY_ACTION_TAB},
+      {MakeKeyEvent(KEY_CODE_ENTER, 8), KEY_ACTION_ENTER},
+      {MakeKeyEvent(KEY_CODE_UP, 8), KEY_ACTION_UP},
+      {MakeKeyEvent(KEY_CODE_DOWN, 8), KEY_ACTION_DOWN},
+      {MakeKeyEvent(KEY_CODE_PAGE_DOWN, 8), KEY_ACTION_PAGE_DOWN},
+      {MakeKeyEvent(KEY_CODE_PAGE_UP, 8), KEY_ACTION_PAGE_UP},
+      {MakeKeyEvent(KEY_CODE_CUT_PASTE, 8), KEY_ACTION_NONE},
+      {MakeClickEvent(8), KEY_ACTION_CLICK},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyActionOf(c.event), c.action) << "key code " << c.event.keyCode;
+  }
+}
+
+TEST(EditingRules, TabAndEnterMoveAlongTheRow) {
+  struct Case {
+    int32_t field;
+    int32_t key;
+    bool amountNotZero;
+    int32_t nextField;
+    int32_t action;
+  };
+  const Case cases[] = {
+      {R_FLD, KEY_ACTION_TAB, false, DATE_FLD, ROW_ACTION_NEXT_FIELD},
+      {R_FLD, KEY_ACTION_ENTER, false, DATE_FLD, ROW_ACTION_NEXT_FIELD},
+      {DATE_FLD, KEY_ACTION_TAB, false, NUM_FLD, ROW_ACTION_LEFT_DATE},
+      {DATE_FLD, KEY_ACTION_ENTER, false, NUM_FLD, ROW_ACTION_LEFT_DATE},
+      {NUM_FLD, KEY_ACTION_ENTER, false, DESC_FLD, ROW_ACTION_NEXT_FIELD},
+      {DESC_FLD, KEY_ACTION_TAB, false, PAYMENT_FLD, ROW_ACTION_NEXT_FIELD},
+      {PAYMENT_FLD, KEY_ACTION_TAB, true, DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD},
+      {PAYMENT_FLD, KEY_ACTION_ENTER, true, DATE_FLD, ROW_ACTION_NEXT_ROW},
+      {PAYMENT_FLD, KEY_ACTION_ENTER, false, DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD},
+      {DEPOSIT_FLD, KEY_ACTION_TAB, true, R_FLD, ROW_ACTION_NEXT_FIELD},
+      {DEPOSIT_FLD, KEY_ACTION_ENTER, false, DATE_FLD, ROW_ACTION_NEXT_ROW},
+  };
+  for (const Case& c : cases) {
+    const FieldMove move = MoveForKey(c.field, c.key, c.amountNotZero);
+    EXPECT_EQ(move.nextField, c.nextField) << "field " << c.field << ", key " << c.key;
+    EXPECT_EQ(move.rowAction, c.action) << "field " << c.field << ", key " << c.key;
+  }
+}
+
+TEST(EditingRules, UpDownAndPagesLeaveTheFieldAsItIsInEveryField) {
+  for (int32_t field = R_FLD; field <= DEPOSIT_FLD; ++field) {
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_UP, true).rowAction, ROW_ACTION_PREVIOUS_ROW);
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_DOWN, true).rowAction, ROW_ACTION_NEXT_ROW);
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_PAGE_DOWN, true).rowAction, ROW_ACTION_PAGE_DOWN);
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_PAGE_UP, true).rowAction, ROW_ACTION_PAGE_UP);
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_DOWN, true).nextField, -1);
+    EXPECT_EQ(MoveForKey(field, KEY_ACTION_NONE, true).rowAction, ROW_ACTION_NONE);
+  }
+}
+
+TEST(EditingRules, TypedAmounts) {
+  struct Case {
+    const char* stripped;
+    std::size_t maxChars;
+    double stored;
+    double value;
+  };
+  const Case cases[] = {
+      {"1234.56", 88, 0, 1234.56},
+      {"12.346", 88, 0, 12.346},
+      {"", 88, 0, 0},
+      // A field that still shows the stored amount stands for it, unrounded.
+      {"12.35", 88, 12.346, 12.346},
+      {"12.35", 9, 12.346, 12.346},
+      {"1234.56", 88, 1234.5551, 1234.5551},
+      // Anything else typed over it is taken as typed.
+      {"12.34", 88, 12.346, 12.34},
+      {"", 88, 12.346, 0},
+      // The per-key check reads the first nine characters only.
+      {"0000001234.56", 9, 0, 123},
+      {"0000001234.56", 88, 0, 1234.56},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypedAmountValue(c.stripped, c.maxChars, c.stored), c.value)
+        << '"' << c.stripped << "\" over " << c.stored;
+  }
+}
+
+}  // namespace

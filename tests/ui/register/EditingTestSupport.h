@@ -1,0 +1,250 @@
+// What the register editing tests through the real program share: account files built from
+// rows, an account opened through the start-up dialog, the grid's cells read by row and column,
+// and message boxes checked and answered.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/AccountData.h"
+#include "data/TransactionRecord.h"
+#include "e2e/driver/Driver.h"
+#include "shell/BoundedText.h"
+#include "values/DateEntry.h"
+
+namespace editing_test {
+
+using e2e::Bytes;
+using e2e::Window;
+
+constexpr int FIRST_FIELD_ID = 1130;
+constexpr int OPENING_BOX_ID = 1263;
+constexpr int ENDING_BOX_ID = 1264;
+constexpr int R_COL = 0, DATE_COL = 1, NUM_COL = 2, DESC_COL = 3, PAYMENT_COL = 4, DEPOSIT_COL = 5,
+              BALANCE_COL = 6;
+constexpr char ACCOUNT_NAME[] = "Household";
+constexpr char DATE_MESSAGE_END[] = "\n\nOr delete this transaction.";
+
+inline int FieldId(int row, int column) { return FIRST_FIELD_ID + 7 * row + column; }
+
+// One row as the register stores it; date is "M/D/YY" with a four-digit year's last two digits
+// in 2000..2079, or "" for no date.
+inline TransactionRecord Row(const char* date, const char* num, const char* description, double payment,
+                             double deposit, bool reconciled = false) {
+  TransactionRecord record;
+  std::memset(&record, 0, sizeof record);
+  if (reconciled) record.mark[0] = 'R';
+  int month = 0, day = 0, year = 0;
+  if (date[0] != '\0' && std::sscanf(date, "%d/%d/%d", &month, &day, &year) == 3) {
+    year += 2000;
+    FormatText(record.dateKey, "%04d%02d%02d", year, month, day);
+    int dayOfYear = day;
+    for (int m = 1; m < month; ++m) dayOfYear += DaysInMonth(m, year);
+    record.year = static_cast<uint16_t>(year);
+    record.dayOfYear = static_cast<uint16_t>(dayOfYear);
+  }
+  CopyText(record.numText, num);
+  record.numValue = static_cast<uint16_t>(std::atoi(num));
+  CopyText(record.description, description);
+  record.payment = payment;
+  record.deposit = deposit;
+  return record;
+}
+
+// Record k of a long register: dated day k + 1 of 2009, described "Item k", paying 1.00.
+inline TransactionRecord Item(int k, bool reconciled = false) {
+  int month = 1;
+  int day = k + 1;
+  while (day > DaysInMonth(month, 2009)) day -= DaysInMonth(month++, 2009);
+  char date[16];
+  char description[16];
+  FormatText(date, "%d/%d/09", month, day);
+  FormatText(description, "Item %d", k);
+  return Row(date, "", description, 1, 0, reconciled);
+}
+
+inline std::vector<TransactionRecord> Items(int count) {
+  std::vector<TransactionRecord> rows;
+  for (int k = 0; k < count; ++k) rows.push_back(Item(k));
+  return rows;
+}
+
+inline Bytes RecordBytes(const TransactionRecord& record) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+  return Bytes(bytes, bytes + sizeof record);
+}
+
+inline ACCOUNTDATA Header(const char* name = ACCOUNT_NAME) {
+  ACCOUNTDATA header;
+  std::memset(&header, 0, sizeof header);
+  header.fileMark = ACCOUNT_FILE_MARK;
+  CopyText(header.accountName, name);
+  return header;
+}
+
+inline Bytes AccountBytes(const std::vector<TransactionRecord>& rows) {
+  const ACCOUNTDATA header = Header();
+  const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
+  Bytes bytes(start, start + sizeof header);
+  for (const TransactionRecord& row : rows) {
+    const Bytes record = RecordBytes(row);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+// The records of an account file, the header left out.
+inline std::vector<TransactionRecord> RecordsOf(const Bytes& file) {
+  std::vector<TransactionRecord> rows;
+  for (std::size_t at = sizeof(ACCOUNTDATA); at + sizeof(TransactionRecord) <= file.size();
+       at += sizeof(TransactionRecord)) {
+    TransactionRecord record;
+    std::memcpy(&record, file.data() + at, sizeof record);
+    rows.push_back(record);
+  }
+  return rows;
+}
+
+inline std::string Describe(const TransactionRecord& r) {
+  char text[200];
+  FormatText(text, "[%s|%s|%s|%u|%s|%.4f|%.4f]", r.mark, r.dateKey, r.numText, r.numValue, r.description,
+             r.payment, r.deposit);
+  return text;
+}
+
+inline std::vector<std::string> Describe(const std::vector<TransactionRecord>& rows) {
+  std::vector<std::string> out;
+  for (const TransactionRecord& row : rows) out.push_back(Describe(row));
+  return out;
+}
+
+// A test that starts the program with an account file of its own, opened through the start-up
+// dialog's "Open Existing Account".
+class EditingTest : public e2e::AppTest {
+ protected:
+  e2e::App& OpenWith(const std::vector<TransactionRecord>& rows) {
+    EXPECT_TRUE(profile().Write(AccountPath(), AccountBytes(rows)));
+    return OpenExisting();
+  }
+
+  // Starts the program (again) and opens the account file that is there.
+  e2e::App& OpenExisting() {
+    current_ = &Launch();
+    OpenFromStartup(*current_);
+    return *current_;
+  }
+
+  // The copy of the program started last.
+  e2e::App& app() { return *current_; }
+
+  void OpenFromStartup(e2e::App& app) {
+    Window startup = app.WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
+    EXPECT_TRUE(startup);
+    if (!startup) return;
+    startup.Child(e2e::STARTUP_OPEN_EXISTING).Press();
+    Window list = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(list);
+    if (!list) return;
+    list.Child(IDOK).Press();
+    EXPECT_TRUE(app.WaitForText(app.Main(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]"));
+  }
+
+  std::string AccountPath() { return profile().AccountFile(); }
+  Bytes FileBytes() { return profile().Read(AccountPath()).value_or(Bytes{}); }
+  std::vector<TransactionRecord> FileRecords() { return RecordsOf(FileBytes()); }
+
+  Window Cell(int row, int column) { return app().Main().Child(FieldId(row, column)); }
+  std::string Text(int row, int column) { return Cell(row, column).Text(); }
+  // The seven texts of a grid row joined by "|".
+  std::string RowText(int row) {
+    std::string joined;
+    for (int column = 0; column < 7; ++column) joined += (column ? "|" : "") + Text(row, column);
+    return joined;
+  }
+  std::string OpeningBox() { return app().Main().Child(OPENING_BOX_ID).Text(); }
+  std::string EndingBox() { return app().Main().Child(ENDING_BOX_ID).Text(); }
+
+  // The focused cell as {row, column}; {-1, -1} when the focus is not in the grid.
+  std::pair<int, int> FocusCell() {
+    const int index = app().FocusId() - FIRST_FIELD_ID;
+    if (index < 0 || index >= 133) return {-1, -1};
+    return {index / 7, index % 7};
+  }
+
+  // The keyboard focus is on the cell (read across processes, so given a moment to arrive).
+  ::testing::AssertionResult FocusIs(int row, int column) {
+    std::pair<int, int> focus = FocusCell();
+    for (int wait = 0; wait < 100 && focus != std::make_pair(row, column); ++wait) {
+      Sleep(10);
+      focus = FocusCell();
+    }
+    if (focus == std::make_pair(row, column)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "focus on row " << focus.first << ", column " << focus.second
+                                         << "; expected row " << row << ", column " << column;
+  }
+
+  void ClickCell(int row, int column) { app().Click(Cell(row, column)); }
+
+  // Waits for a message box, checks its title and text, answers it and waits until it is gone.
+  ::testing::AssertionResult AnswerBox(const std::string& title, const std::string& text, int button = IDOK) {
+    Window box = app().WaitForMessageBox();
+    if (!box) return ::testing::AssertionFailure() << "no message box for \"" << text << "\"";
+    const std::string shownTitle = box.Title();
+    const std::string shownText = box.MessageText();
+    app().Answer(box, button);
+    if (shownTitle != title || shownText != text) {
+      return ::testing::AssertionFailure() << "box \"" << shownTitle << "\": \"" << shownText << "\", expected \""
+                                           << title << "\": \"" << text << "\"";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The register's date message: its fixed start, its list of forms and its register ending.
+  ::testing::AssertionResult AnswerDateBox() {
+    Window box = app().WaitForMessageBox();
+    if (!box) return ::testing::AssertionFailure() << "no date message";
+    const std::string title = box.Title();
+    const std::string text = box.MessageText();
+    app().Answer(box, IDOK);
+    const std::string start = "Enter a valid date in one of the following formats: \n\n";
+    const std::string end = DATE_MESSAGE_END;
+    if (title == "Incorrect Date Format" && text.rfind(start, 0) == 0 && text.size() > end.size() &&
+        text.compare(text.size() - end.size(), end.size(), end) == 0) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "box \"" << title << "\": \"" << text << "\"";
+  }
+
+  ::testing::AssertionResult NoMessageBox() {
+    app().Settle();
+    Window box = app().FindMessageBox();
+    if (!box) return ::testing::AssertionSuccess();
+    const std::string text = box.MessageText();
+    app().Answer(box, IDOK);
+    return ::testing::AssertionFailure() << "unexpected message box \"" << text << "\"";
+  }
+
+  // Types a whole row into the focused row from its date field: date, Num, description and
+  // payment, each followed by Tab (the focus then rests in the deposit field).
+  void TypeRow(const std::string& date, const std::string& num, const std::string& description,
+               const std::string& payment) {
+    app().Type(date);
+    app().Press("Tab");
+    app().Type(num);
+    app().Press("Tab");
+    app().Type(description);
+    app().Press("Tab");
+    app().Type(payment);
+    app().Press("Tab");
+  }
+
+ private:
+  e2e::App* current_ = nullptr;
+};
+
+}  // namespace editing_test

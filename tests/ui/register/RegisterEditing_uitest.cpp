@@ -1,0 +1,247 @@
+// Editing the register through the real program: typing rows with the keyboard, the blank last
+// row, the order of rows, amounts and the R field, and what reaches the account file.
+#include "ui/register/EditingTestSupport.h"
+
+using namespace editing_test;
+
+namespace {
+
+const TransactionRecord OPENING = Row("12/1/09", "", "OPENING BALANCE", 0, 500, true);
+const char* const AMOUNT_MESSAGE = "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.";
+
+using RegisterEditing = EditingTest;
+
+TEST_F(RegisterEditing, ATypedRowIsSavedWhenTheFocusLeavesItAndShownAfterARestart) {
+  OpenWith({OPENING});
+  const Bytes opened = FileBytes();
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+
+  TypeRow("12/5/09", "101", "Groceries", "25.50");
+  EXPECT_TRUE(FocusIs(0, DEPOSIT_COL));
+  EXPECT_EQ(FileBytes(), opened) << "moving between the fields of one row never writes the file";
+
+  app().Press("Down");
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  EXPECT_EQ(RowText(0), "|12/05/09|101|Groceries|25.50||474.50");
+  EXPECT_EQ(RowText(1), "||||||474.50");
+  const Bytes saved = AccountBytes({OPENING, Row("12/5/09", "101", "Groceries", 25.5, 0)});
+  EXPECT_EQ(FileBytes(), saved);
+
+  EXPECT_EQ(app().Close(), 0u);
+  EXPECT_EQ(FileBytes(), saved) << "the blank row below the last record is not kept";
+
+  OpenExisting();
+  EXPECT_EQ(RowText(0), "|12/05/09|101|Groceries|25.50||474.50");
+  EXPECT_EQ(OpeningBox(), "500.00");
+  EXPECT_EQ(EndingBox(), "474.50");
+}
+
+TEST_F(RegisterEditing, EnterAndTabMoveAsTheRowsFieldsRequire) {
+  OpenWith({OPENING});
+  app().Type("12/5/09");
+  app().Press("Tab Tab Tab Enter");
+  EXPECT_TRUE(FocusIs(0, DEPOSIT_COL)) << "Enter with no payment goes to the deposit";
+  app().Type("40");
+  app().Press("Enter");
+  EXPECT_TRUE(FocusIs(1, DATE_COL)) << "Enter in the deposit goes to the next row's date";
+  app().Type("12/6/09");
+  app().Press("Tab Tab Tab");
+  app().Type("5");
+  app().Press("Enter");
+  EXPECT_TRUE(FocusIs(2, DATE_COL)) << "Enter with a payment goes to the next row's date";
+  EXPECT_EQ(RowText(1), "|12/06/09|||5.00||535.00");
+
+  ClickCell(1, DEPOSIT_COL);
+  EXPECT_TRUE(FocusIs(1, DEPOSIT_COL));
+  EXPECT_EQ(RowText(2), "||||||") << "the blank row left empty is gone";
+  app().Press("Tab");
+  EXPECT_TRUE(FocusIs(1, R_COL)) << "Tab in the deposit goes to the R field of the same row";
+  EXPECT_TRUE(NoMessageBox());
+}
+
+TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
+  const TransactionRecord paid = Row("12/2/09", "", "Paper", 10, 0);
+  OpenWith({OPENING, paid});
+  const Bytes opened = FileBytes();
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+
+  app().Press("Down");
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  EXPECT_EQ(RowText(1), "||||||490.00");
+  app().Press("Up");
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+  EXPECT_EQ(RowText(1), "||||||");
+  EXPECT_TRUE(NoMessageBox()) << "an empty blank row is left upwards without a word";
+
+  // A command run from the empty blank row removes it first.
+  app().Press("Down");
+  app().Command(1011);
+  EXPECT_EQ(RowText(0), "R|12/01/09||OPENING BALANCE||500.00|500.00");
+  EXPECT_EQ(RowText(1), "|12/02/09||Paper|10.00||490.00");
+  EXPECT_EQ(RowText(2), "||||||");
+  EXPECT_EQ(FileBytes(), opened);
+
+  // With a description but no date the row cannot be left.
+  app().Press("Down");
+  app().Type("12/3/09");
+  app().Press("Tab Tab");
+  app().Type("Coffee");
+  ClickCell(2, DATE_COL);
+  app().Press("Delete Tab");
+  EXPECT_TRUE(AnswerDateBox());
+  EXPECT_TRUE(FocusIs(2, DATE_COL));
+  ClickCell(0, DESC_COL);
+  EXPECT_TRUE(AnswerDateBox());
+  EXPECT_TRUE(FocusIs(2, DATE_COL));
+  app().Command(1012);
+  EXPECT_TRUE(AnswerDateBox());
+  EXPECT_TRUE(app().MenuChecked(1011)) << "the command did not run";
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+TEST_F(RegisterEditing, RowsOfOneDateSortByNumberWithUnnumberedRowsAfter) {
+  OpenWith({OPENING});
+  const char* const typed[][2] = {{"102", "Rent"}, {"101", "Phone"}, {"", "Cash"}, {"103", "Gas"}};
+  for (const auto& row : typed) {
+    TypeRow("12/5/09", row[0], row[1], "1");
+    app().Press("Down");
+  }
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe({OPENING, Row("12/5/09", "101", "Phone", 1, 0), Row("12/5/09", "102", "Rent", 1, 0),
+                      Row("12/5/09", "103", "Gas", 1, 0), Row("12/5/09", "", "Cash", 1, 0)}));
+  EXPECT_EQ(Text(0, DESC_COL), "Phone");
+  EXPECT_EQ(Text(3, DESC_COL), "Cash");
+  EXPECT_TRUE(FocusIs(4, DATE_COL));
+}
+
+TEST_F(RegisterEditing, AnEarlierDateMovesTheRowBeforeEveryLaterRow) {
+  OpenWith({Row("12/1/08", "", "OPENING BALANCE", 0, 500, true), Row("2/3/09", "", "Feb 3", 1, 0),
+            Row("2/10/09", "", "Feb 10", 1, 0), Row("3/1/09", "", "March", 1, 0)});
+  EXPECT_TRUE(FocusIs(2, DATE_COL));
+  app().Type("1/1/09");
+  app().Press("Down");
+  EXPECT_EQ(Text(0, DESC_COL), "March");
+  EXPECT_EQ(Text(0, DATE_COL), "01/01/09");
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe({Row("12/1/08", "", "OPENING BALANCE", 0, 500, true), Row("1/1/09", "", "March", 1, 0),
+                      Row("2/3/09", "", "Feb 3", 1, 0), Row("2/10/09", "", "Feb 10", 1, 0)}));
+}
+
+TEST_F(RegisterEditing, TypedAmountsAreCheckedAndStoredAsTyped) {
+  struct Case {
+    const char* typed;
+    bool accepted;
+    double stored;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"$12", false, 0, ""},           {"-12", false, 0, ""},
+      {"1000000", false, 0, ""},       {"1,234.56", true, 1234.56, "1,234.56"},
+      {"1 234.56", true, 1234.56, "1,234.56"}, {"999999.99", true, 999999.99, "999,999.99"},
+      {"12.346", true, 12.346, "12.35"},
+  };
+  OpenWith({Row("12/1/09", "", "OPENING BALANCE", 0, 999999.99, true)});
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app().Type("12/5/09");
+    app().Press("Tab Tab Tab");
+    app().Type(c.typed);
+    app().Press("Tab");
+    if (!c.accepted) {
+      EXPECT_TRUE(AnswerBox("Amount Error", AMOUNT_MESSAGE));
+      EXPECT_TRUE(FocusIs(row, PAYMENT_COL));
+      // Back to the date: the rejected text is removed first.
+      app().Press("Delete");
+      ClickCell(row, DATE_COL);
+      continue;
+    }
+    EXPECT_TRUE(FocusIs(row, DEPOSIT_COL));
+    app().Press("Down");
+    EXPECT_EQ(Text(row, PAYMENT_COL), c.shown);
+    const std::vector<TransactionRecord> records = FileRecords();
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(row + 2));
+    EXPECT_EQ(records.back().payment, c.stored);
+    EXPECT_EQ(records.back().deposit, 0);
+    ++row;
+  }
+  // Committing the row again (a click into it and out) keeps the stored amount as typed.
+  ClickCell(row - 1, DESC_COL);
+  ClickCell(0, DESC_COL);
+  EXPECT_EQ(FileRecords().back().payment, 12.346);
+}
+
+TEST_F(RegisterEditing, APaymentTypedOverADepositKeepsOnlyThePayment) {
+  OpenWith({OPENING, Row("12/2/09", "", "Refund", 0, 10)});
+  ClickCell(0, PAYMENT_COL);
+  EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
+  app().Type("25");
+  app().Press("Tab");
+  EXPECT_EQ(Text(0, PAYMENT_COL), "25.00");
+  EXPECT_EQ(Text(0, DEPOSIT_COL), "");
+  app().Press("Down");
+  EXPECT_EQ(RowText(0), "|12/02/09||Refund|25.00||475.00");
+  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("12/2/09", "", "Refund", 25, 0)}));
+}
+
+TEST_F(RegisterEditing, APaymentBeyondTheDisplayLimitKeepsTheFocus) {
+  const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 9999999, 0, true);
+  OpenWith({opening});
+  const Bytes opened = FileBytes();
+  app().Type("12/5/09");
+  app().Press("Tab Tab Tab");
+  app().Type("1.00");
+  app().Press("Tab");
+  EXPECT_TRUE(AnswerBox("Data Entry Error", "The ending balance will be too large to display correctly."));
+  EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
+  app().Press("Down");
+  EXPECT_TRUE(AnswerBox("Data Entry Error", "The ending balance will be too large to display correctly."));
+  EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+TEST_F(RegisterEditing, MarkingARowThatTakesTheOpeningBalanceBeyondTheLimitIsRefused) {
+  const std::vector<TransactionRecord> rows = {Row("12/1/09", "", "OPENING BALANCE", 9999999, 0, true),
+                                               Row("12/2/09", "", "Refund", 0, 5), Row("12/3/09", "", "Fee", 5, 0)};
+  OpenWith(rows);
+  const Bytes opened = FileBytes();
+  ClickCell(1, R_COL);
+  app().Type("r");
+  EXPECT_EQ(Text(1, R_COL), "R");
+  app().Press("Tab");
+  EXPECT_TRUE(AnswerBox("Data Entry Error",
+                        "The opening balance will be too large to display correctly. This transaction with "
+                        "this amount cannot be reconciled (R)."));
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+TEST_F(RegisterEditing, TheRFieldTakesOnlyRAndAMarkedRowLeavesTheCurrentView) {
+  OpenWith({OPENING, Row("12/2/09", "", "A", 10, 0), Row("12/3/09", "", "B", 20, 0), Row("12/4/09", "", "C", 30, 0)});
+  ClickCell(0, R_COL);
+  EXPECT_TRUE(FocusIs(0, R_COL));
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 2);
+  std::memcpy(GlobalLock(block), "x", 2);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+  app().Press("Ctrl+V");
+  EXPECT_NE(Text(0, R_COL), "");
+  app().Press("Tab");
+  EXPECT_TRUE(AnswerBox("Entry Error", "You can only type the letter \"R\" in this field."));
+  EXPECT_EQ(Text(0, R_COL), "");
+  EXPECT_TRUE(FocusIs(0, R_COL));
+
+  app().Type("r");
+  EXPECT_EQ(Text(0, R_COL), "R");
+  app().Press("Down");
+  EXPECT_TRUE(FocusIs(0, R_COL)) << "the focus stays on the screen row";
+  EXPECT_EQ(Text(0, DESC_COL), "B");
+  EXPECT_EQ(Text(2, DESC_COL), "");
+  EXPECT_EQ(OpeningBox(), "490.00");
+  EXPECT_EQ(FileRecords().at(1).mark[0], 'R');
+}
+
+}  // namespace
