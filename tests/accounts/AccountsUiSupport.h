@@ -1,0 +1,144 @@
+// What the UI tests of the account operations share: account and options files written into
+// the test's profile, the start-up dialog's buttons, the create dialogs told apart by their
+// prompts, message boxes checked and answered, and the grid's texts.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/AccountData.h"
+#include "data/OptionsLogic.h"
+#include "data/OptionsRecord.h"
+#include "data/TransactionRecord.h"
+#include "e2e/driver/Driver.h"
+#include "shell/BoundedText.h"
+
+namespace accounts_ui {
+
+using e2e::App;
+using e2e::Bytes;
+using e2e::Window;
+
+constexpr int FIRST_FIELD_ID = 1130;
+constexpr int OPENING_BOX_ID = 1263;
+constexpr int ENDING_BOX_ID = 1264;
+constexpr int ENTRY_ID = 2120;
+constexpr int PROMPT_ID = 2500;
+constexpr int ACCOUNT_LIST_ID = 2110;
+constexpr int FILE_NAME_ID = 2113;
+constexpr int PASSWORD_ID = 2300;
+constexpr int RETRY_ID = 4;
+
+struct Row {
+  bool reconciled;
+  std::string description;
+  double payment, deposit;
+};
+
+// An account file: the header and one record per row, all dated 1/5/09.
+inline Bytes AccountFile(const std::string& name, const std::vector<Row>& rows) {
+  Bytes bytes(128 + 128 * rows.size(), 0);
+  ACCOUNTDATA header = {};
+  header.fileMark = ACCOUNT_FILE_MARK;
+  CopyText(header.accountName, name.c_str());
+  std::memcpy(bytes.data(), &header, sizeof header);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    TransactionRecord record = {};
+    if (rows[i].reconciled) record.mark[0] = 'R';
+    CopyText(record.dateKey, "20090105");
+    record.year = 2009;
+    record.dayOfYear = 5;
+    CopyText(record.description, rows[i].description.c_str());
+    record.payment = rows[i].payment;
+    record.deposit = rows[i].deposit;
+    std::memcpy(&bytes[128 + 128 * i], &record, sizeof record);
+  }
+  return bytes;
+}
+
+// Options.dta as the program stores it: the defaults with a recent account and a password,
+// both scrambled.
+inline Bytes OptionsFile(const std::string& recentPath, const char* password) {
+  OptionsRecord record;
+  SetDefaultOptions(record);
+  CopyText(record.recentPath, recentPath.c_str());
+  CopyText(record.password, password);
+  ScramblePassword(record);
+  ScrambleRecentPath(record);
+  const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
+  return Bytes(raw, raw + sizeof record);
+}
+
+// The most recently used account recorded in Options.dta ("" when none or no file).
+inline std::string RecentPathIn(const std::optional<Bytes>& options) {
+  if (!options || options->size() != sizeof(OptionsRecord)) return "<no options file>";
+  OptionsRecord record;
+  std::memcpy(&record, options->data(), sizeof record);
+  UnscrambleRecentPath(record);
+  return std::string(record.recentPath, strnlen(record.recentPath, sizeof record.recentPath));
+}
+
+// Today's date as the create dialogs show it (MM/DD/YY).
+inline std::string TodayText() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char text[16];
+  FormatText(text, "%02d/%02d/%02d", now.wMonth, now.wDay, now.wYear % 100);
+  return text;
+}
+
+class AccountsUiTest : public e2e::AppTest {
+ protected:
+  void WriteAccount(const std::string& fileName, const std::string& name, const std::vector<Row>& rows = {}) {
+    ASSERT_TRUE(profile().Write(profile().AccountFile(fileName), AccountFile(name, rows)));
+  }
+
+  Window Startup(App& app) { return app.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT); }
+  void PressStartup(App& app, int button) {
+    Window startup = Startup(app);
+    ASSERT_TRUE(startup);
+    startup.Child(button).Press();
+  }
+
+  // A dialog of the program whose prompt label reads prompt (the three create dialogs share
+  // their title).
+  Window WaitForPrompt(App& app, const std::string& prompt) {
+    Window found;
+    app.WaitUntil([&] {
+      found = app.FindDialog([&](const Window& d) { return d.Child(PROMPT_ID).Text() == prompt; });
+      return bool(found);
+    }, "a dialog with the prompt \"" + prompt + "\"");
+    return found;
+  }
+
+  // Types text over the selected entry of the focused dialog and presses Enter (its OK).
+  void EnterText(App& app, const std::string& text) {
+    if (!text.empty()) app.Type(text);
+    else app.Press("Delete");
+    app.Press("Enter");
+  }
+
+  // Waits for a message box, checks title and text (text "" is not compared) and answers OK.
+  ::testing::AssertionResult AnswerBox(App& app, const std::string& title, const std::string& text) {
+    Window box = app.WaitForMessageBox();
+    if (!box) return ::testing::AssertionFailure() << "no message box titled \"" << title << "\"";
+    const std::string shownTitle = box.Title();
+    const std::string shownText = box.MessageText();
+    app.Answer(box, IDOK);
+    if (shownTitle != title || (!text.empty() && shownText != text))
+      return ::testing::AssertionFailure() << "message box \"" << shownTitle << "\": \"" << shownText
+                                           << "\"; expected \"" << title << "\": \"" << text << "\"";
+    return ::testing::AssertionSuccess();
+  }
+
+  std::string Cell(App& app, int row, int column) { return app.Main().Child(FIRST_FIELD_ID + 7 * row + column).Text(); }
+  std::string Box(App& app, int id) { return app.Main().Child(id).Text(); }
+};
+
+}  // namespace accounts_ui
