@@ -134,8 +134,13 @@ class EditingTest : public e2e::AppTest {
 
   // Starts the program (again) and opens the account file that is there.
   e2e::App& OpenExisting() {
+    OpenFromStartup(Start());
+    return *current_;
+  }
+
+  // Starts the program (again) up to its start-up dialog.
+  e2e::App& Start() {
     current_ = &Launch();
-    OpenFromStartup(*current_);
     return *current_;
   }
 

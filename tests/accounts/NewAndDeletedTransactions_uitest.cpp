@@ -1,0 +1,111 @@
+// New Transaction and Delete Transaction through the real program: where the new row goes and
+// how it is sorted once dated, which row keeps the focus after a deletion, the last-row rule,
+// and the file written at once.
+#include "ui/register/EditingTestSupport.h"
+
+using namespace editing_test;
+
+namespace {
+
+constexpr int NEW_TRANSACTION = 1008, DELETE_TRANSACTION = 1009;
+const TransactionRecord OPENING = Row("12/1/08", "", "OPENING BALANCE", 0, 500, true);
+
+class Transactions : public EditingTest {
+ protected:
+  // Delete Transaction, answering its question.
+  ::testing::AssertionResult Delete(int answer = IDYES) {
+    app().Command(DELETE_TRANSACTION);
+    return AnswerBox("Delete Transaction", "Are you sure?", answer);
+  }
+};
+
+TEST_F(Transactions, ANewRowGoesAboveTheFocusRowAndIsSortedOnceDated) {
+  const TransactionRecord a = Row("1/5/09", "", "A", 1, 0), b = Row("1/9/09", "", "B", 2, 0);
+  OpenWith({OPENING, a, b});
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  app().Command(NEW_TRANSACTION);
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  EXPECT_EQ(Text(0, DESC_COL), "A");
+  EXPECT_EQ(RowText(1).substr(0, 6), "||||||");
+  EXPECT_EQ(Text(2, DESC_COL), "B");
+
+  app().Type("1/2/09");
+  app().Press("Tab Tab");
+  app().Type("New");
+  app().Press("Down");
+  EXPECT_EQ(Text(0, DESC_COL), "New");
+  EXPECT_EQ(Text(1, DESC_COL), "A");
+  EXPECT_EQ(Text(2, DESC_COL), "B");
+  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("1/2/09", "", "New", 0, 0), a, b}));
+}
+
+TEST_F(Transactions, NewTransactionOnTheEmptyBlankRowDoesNothing) {
+  OpenWith({OPENING, Row("1/5/09", "", "A", 1, 0)});
+  app().Press("Down");
+  app().Command(NEW_TRANSACTION);
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  EXPECT_EQ(Text(0, DESC_COL), "A");
+  EXPECT_EQ(RowText(2), "||||||");
+  EXPECT_TRUE(NoMessageBox());
+}
+
+TEST_F(Transactions, DeletingInRowFiveLeavesTheFocusOnRowFourAndSavesAtOnce) {
+  OpenWith(Items(8));
+  ClickCell(5, DESC_COL);
+  EXPECT_TRUE(Delete());
+  EXPECT_TRUE(FocusIs(4, DATE_COL));
+  EXPECT_EQ(Text(5, DESC_COL), "Item 6");
+  std::vector<TransactionRecord> rest = Items(8);
+  rest.erase(rest.begin() + 5);
+  EXPECT_EQ(Describe(FileRecords()), Describe(rest));
+}
+
+TEST_F(Transactions, DeletingTheLastRecordShownInTheTopRowShowsTheOneBefore) {
+  OpenWith(Items(20));
+  app().Scroll(SB_THUMBPOSITION, 19);
+  ASSERT_EQ(Text(0, DESC_COL), "Item 19");
+  EXPECT_TRUE(Delete());
+  EXPECT_EQ(Text(0, DESC_COL), "Item 18");
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+  EXPECT_EQ(Describe(FileRecords()), Describe(Items(19)));
+}
+
+TEST_F(Transactions, NoLeavesTheRegisterAndTheFocusAsTheyWere) {
+  OpenWith(Items(3));
+  const Bytes opened = FileBytes();
+  ClickCell(1, DESC_COL);
+  EXPECT_TRUE(Delete(IDNO));
+  EXPECT_TRUE(FocusIs(1, DESC_COL));
+  EXPECT_EQ(Text(1, DESC_COL), "Item 1");
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+TEST_F(Transactions, TheLastRemainingRowIsNeverDeleted) {
+  const TransactionRecord only = Row("1/5/09", "", "Only", 1, 0);
+  for (int command : {1012, 1011}) {   // the rule holds in either view
+    SCOPED_TRACE(command);
+    OpenWith({only});
+    app().Command(command);
+    EXPECT_TRUE(Delete());
+    EXPECT_TRUE(AnswerBox("Delete Transaction",
+                          "An account needs at least one transaction.\nThe transaction you are trying to delete "
+                          "is the last remaining transaction.\nEnter another transaction if you want to delete "
+                          "this transaction."));
+    EXPECT_EQ(Text(0, DESC_COL), "Only");
+    EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{only}));
+    EXPECT_EQ(app().Close(), 0u);
+  }
+}
+
+TEST_F(Transactions, TheEmptyRowOfANewAccountIsDeletedAndComesBack) {
+  OpenWith({OPENING});
+  EXPECT_EQ(RowText(0), "||||||500.00");
+  EXPECT_TRUE(Delete());
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(RowText(0), "||||||500.00");
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+  ASSERT_FALSE(FileRecords().empty());
+  EXPECT_EQ(Describe(FileRecords().front()), Describe(OPENING));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The menu commands that act on the register through the real program: the two views, the date
+// formats, Insert Date, the calculator, Help's page and Exit, each with the check before it.
+#include "ui/register/EditingTestSupport.h"
+
+#include "accessories/MakerSettings.h"
+
+using namespace editing_test;
+
+namespace {
+
+constexpr int VIEW_ALL = 1011, VIEW_CURRENT = 1012, INSERT_DATE = 1017, EXIT = 1023;
+constexpr int FORMAT_MDY = 1026, FORMAT_DMY = 1027;
+
+std::string Today(int format) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char text[16];
+  const int yy = now.wYear % 100;
+  if (format == FORMAT_MDY) FormatText(text, "%02d/%02d/%02d", now.wMonth, now.wDay, yy);
+  else FormatText(text, "%02d/%02d/%02d", now.wDay, now.wMonth, yy);
+  return text;
+}
+
+using EditingCommands = EditingTest;
+
+TEST_F(EditingCommands, TheViewsShowTheirLastRecordsWithTheLastRowEmpty) {
+  std::vector<TransactionRecord> rows = Items(25);
+  for (int k = 20; k < 25; ++k) rows[k] = Item(k, true);
+  OpenWith(rows);
+  EXPECT_EQ(Text(0, DESC_COL), "Item 2");
+  EXPECT_EQ(Text(17, DESC_COL), "Item 19");
+
+  app().Command(VIEW_ALL);
+  EXPECT_EQ(Text(0, DESC_COL), "Item 7");
+  EXPECT_EQ(Text(17, DESC_COL), "Item 24");
+  EXPECT_EQ(RowText(18), "||||||");
+  EXPECT_TRUE(FocusIs(17, DATE_COL));
+  EXPECT_TRUE(app().MenuChecked(VIEW_ALL));
+  EXPECT_FALSE(app().MenuChecked(VIEW_CURRENT));
+
+  app().Command(VIEW_CURRENT);
+  EXPECT_EQ(Text(0, DESC_COL), "Item 2");
+  EXPECT_TRUE(app().MenuChecked(VIEW_CURRENT));
+  EXPECT_FALSE(app().MenuChecked(VIEW_ALL));
+}
+
+TEST_F(EditingCommands, AnInvalidDateInTheFocusRowStopsTheViewAndFormatCommands) {
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  const Bytes opened = FileBytes();
+  app().Type("13/45/09");
+  for (int command : {VIEW_ALL, FORMAT_DMY}) {
+    SCOPED_TRACE(command);
+    app().Command(command);
+    EXPECT_TRUE(AnswerDateBox());
+    EXPECT_TRUE(app().MenuChecked(VIEW_CURRENT));
+    EXPECT_FALSE(app().MenuChecked(VIEW_ALL));
+    EXPECT_TRUE(app().MenuChecked(FORMAT_MDY));
+    EXPECT_FALSE(app().MenuChecked(FORMAT_DMY));
+    EXPECT_EQ(Text(0, DATE_COL), "13/45/09");
+  }
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+TEST_F(EditingCommands, ADateFormatRedrawsTheDatesAndReachesTheOptionsAtExit) {
+  const TransactionRecord lunch = Row("12/15/09", "", "Lunch", 8, 0);
+  OpenWith({lunch});
+  app().Command(FORMAT_DMY);
+  EXPECT_EQ(Text(0, DATE_COL), "15/12/09");
+  EXPECT_TRUE(app().MenuChecked(FORMAT_DMY));
+  EXPECT_FALSE(app().MenuChecked(FORMAT_MDY));
+
+  // Typed dates now read day first.
+  app().Press("Down");
+  app().Type("3/1/10");
+  app().Press("Tab Down");
+  EXPECT_EQ(FileRecords().at(1).dateKey, std::string("20100103"));
+  EXPECT_EQ(FileRecords().at(0).dateKey, std::string("20091215"));
+
+  EXPECT_EQ(app().Close(), 0u);
+  const Bytes options = profile().Read(profile().OptionsFile()).value_or(Bytes{});
+  ASSERT_GE(options.size(), 8u);
+  EXPECT_EQ(options[4], 1) << "dateFormat";
+}
+
+TEST_F(EditingCommands, InsertDateFillsTheDateFieldOnly) {
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  app().Press("Alt+D");
+  EXPECT_EQ(Text(0, DATE_COL), Today(FORMAT_MDY));
+  app().Type("1/2/09");
+  app().Press("Alt+Shift+D");
+  EXPECT_EQ(Text(0, DATE_COL), Today(FORMAT_MDY));
+  EXPECT_TRUE(NoMessageBox());
+
+  ClickCell(0, DESC_COL);
+  app().Command(INSERT_DATE);
+  EXPECT_TRUE(AnswerBox("Incorrect Location", "You must have the cursor in the date field."));
+  EXPECT_TRUE(FocusIs(0, DESC_COL));
+  EXPECT_EQ(Text(0, DESC_COL), "Lunch");
+}
+
+TEST_F(EditingCommands, WithoutACalculatorF2SaysSoAndTheRegisterStaysAsItWas) {
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  ClickCell(0, DESC_COL);
+  app().Press("F2");
+  EXPECT_TRUE(AnswerBox("Error", "Unable to load calc.exe."));
+  EXPECT_TRUE(FocusIs(0, DESC_COL));
+  EXPECT_EQ(RowText(0), "|12/15/09||Lunch|8.00||-8.00");
+}
+
+TEST_F(EditingCommands, ExitSavesAPendingChangeFirst) {
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  ClickCell(0, DESC_COL);
+  app().Type("Dinner");
+  app().Command(EXIT);
+  EXPECT_EQ(app().WaitForExit(), 0u);
+  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
+  EXPECT_TRUE(profile().Exists(profile().OptionsFile()));
+}
+
+TEST_F(EditingCommands, ExitWithARowThatCannotBeCommittedKeepsTheProgramOpen) {
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  const Bytes opened = FileBytes();
+  ClickCell(0, PAYMENT_COL);
+  app().Type("$8");
+  app().Command(EXIT);
+  EXPECT_TRUE(AnswerBox("Amount Error",
+                        "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
+  app().Settle();
+  EXPECT_TRUE(app().IsRunning());
+  EXPECT_EQ(FileBytes(), opened);
+}
+
+}  // namespace
