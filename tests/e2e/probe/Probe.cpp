@@ -1,0 +1,54 @@
+// The driver's probe inside the program under test: a WH_GETMESSAGE hook procedure that answers
+// the driver's markers (see ProbeProtocol.h) and swallows them, so the program never sees them.
+// It tells the driver when the program has taken in its input, and reads the program's menu,
+// which under Wine no other process can read.
+#include <windows.h>
+
+#include "e2e/probe/ProbeProtocol.h"
+
+namespace {
+
+using e2e_probe::ProbeBlock;
+
+ProbeBlock* g_block;
+HANDLE g_answered;
+
+bool OpenShared() {
+  if (g_block) return true;
+  char name[64];
+  e2e_probe::ProbeName(name, "Block", GetCurrentProcessId());
+  HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name);
+  if (!mapping) return false;
+  g_block = static_cast<ProbeBlock*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(ProbeBlock)));
+  CloseHandle(mapping);   // the view keeps the mapping
+  e2e_probe::ProbeName(name, "Answered", GetCurrentProcessId());
+  g_answered = OpenEventA(EVENT_MODIFY_STATE, FALSE, name);
+  return g_block != nullptr;
+}
+
+void Answer(LONG serial, UINT command) {
+  if (!OpenShared()) return;
+  if (command != 0) {
+    HMENU menu = GetMenu(g_block->menuWindow);
+    g_block->menuState = menu ? static_cast<int>(GetMenuState(menu, command, MF_BYCOMMAND)) : -1;
+  }
+  InterlockedExchange(&g_block->answered, serial);
+  if (g_answered) SetEvent(g_answered);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK ProbeHook(int code, WPARAM removed, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    static UINT probeMessage = RegisterWindowMessageA(e2e_probe::PROBE_MESSAGE);
+    if (msg->message == probeMessage && msg->hwnd == nullptr) {
+      if (removed) Answer(static_cast<LONG>(msg->lParam), static_cast<UINT>(msg->wParam));
+      msg->message = WM_NULL;
+    } else if (msg->message == WM_KEYUP && msg->wParam == e2e_probe::MARKER_KEY) {
+      if (removed) Answer(static_cast<LONG>(GetMessageExtraInfo()), 0);
+      msg->message = WM_NULL;
+    }
+  }
+  return CallNextHookEx(nullptr, code, removed, lParam);
+}
