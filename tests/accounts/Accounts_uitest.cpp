@@ -1,0 +1,182 @@
+// The account operations through the real window: the create dialogs' refusals and Cancel, the
+// account list, files that are not accounts, long and settled registers, and deleting accounts.
+#include "accounts/AccountsUiSupport.h"
+
+namespace accounts_ui {
+namespace {
+
+using e2e::STARTUP_CREATE_NEW;
+using e2e::STARTUP_OPEN_EXISTING;
+using e2e::STARTUP_QUIT;
+
+constexpr int CMD_CREATE_ACCOUNT = 1002;
+constexpr int CMD_DELETE_ACCOUNT = 1004;
+
+class AccountsTest : public AccountsUiTest {
+ protected:
+  // Starts the program and opens the first account of the list from the start-up dialog.
+  App& OpenFirstAccount(const std::string& title) {
+    App& app = Launch();
+    PressStartup(app, STARTUP_OPEN_EXISTING);
+    Window list = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(list);
+    if (list) app.Answer(list, IDOK);
+    EXPECT_TRUE(app.WaitForText(app.Main(), title));
+    return app;
+  }
+};
+
+TEST_F(AccountsTest, TheCreateDialogsRefuseBadEntriesAndCancelChangesNothing) {
+  App& app = Launch();
+  PressStartup(app, STARTUP_CREATE_NEW);
+  ASSERT_TRUE(WaitForPrompt(app, "Checking Account Name:"));
+  EnterText(app, "");
+  ASSERT_TRUE(AnswerBox(app, "Name Error", "Account must have a name."));
+  EnterText(app, "Overdrawn");
+  ASSERT_TRUE(WaitForPrompt(app, "Ending Balance:"));
+  EnterText(app, "1000000");
+  ASSERT_TRUE(AnswerBox(app, "Amount Error", "Enter a valid amount in the following\nformat 000,000.00."));
+  app.Press("Home Shift+End");
+  EnterText(app, "-1000000");
+  ASSERT_TRUE(WaitForPrompt(app, "Date:"));
+  EnterText(app, "2/30/09");
+  const std::string today = TodayText();
+  ASSERT_TRUE(AnswerBox(app, "Incorrect Date Format",
+                        "Enter a valid date in one of the following formats: \n\n"
+                        "    MM/DD/YY (i.e. " + today + ") - leading zeros not required\n"
+                        "    MM DD YY (i.e. " + today.substr(0, 2) + " " + today.substr(3, 2) + " " +
+                            today.substr(6, 2) + ") - leading zeros not required\n"
+                        "    MMDDYY (i.e. " + today.substr(0, 2) + today.substr(3, 2) + today.substr(6, 2) +
+                            ") - leading zeros required"));
+  app.Press("Home Shift+End");
+  EnterText(app, "1/5/09");
+  ASSERT_TRUE(AnswerBox(app, "Create New Account", ""));
+  ASSERT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Overdrawn]"));
+  EXPECT_EQ(Box(app, OPENING_BOX_ID), "-1,000,000.00");
+
+  // From the File menu, Cancel in any of the three dialogs leaves the open account as it was.
+  const char* prompts[] = {"Checking Account Name:", "Ending Balance:", "Date:"};
+  const char* answers[] = {"Second", "10", "1/6/09"};
+  for (int cancelled = 0; cancelled < 3; ++cancelled) {
+    SCOPED_TRACE(cancelled);
+    app.Command(CMD_CREATE_ACCOUNT);
+    for (int step = 0; step < cancelled; ++step) {
+      ASSERT_TRUE(WaitForPrompt(app, prompts[step]));
+      EnterText(app, answers[step]);
+    }
+    Window dialog = WaitForPrompt(app, prompts[cancelled]);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(app.Answer(dialog, IDCANCEL));
+    EXPECT_EQ(app.Main().Title(), "Tarvellan - [Overdrawn]");
+    EXPECT_EQ(Box(app, OPENING_BOX_ID), "-1,000,000.00");
+    EXPECT_FALSE(profile().Exists(profile().AccountFile("CHECK2.TVL")));
+  }
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(AccountsTest, TheListShowsTheAccountsInSlotOrderWithTheFirstChosen) {
+  WriteAccount("SAMPLE.TVL", "Sample Account");
+  WriteAccount("CHECK1.TVL", "Household");
+  App& app = Launch();
+  PressStartup(app, STARTUP_OPEN_EXISTING);
+  Window list = app.WaitForDialog("Open Existing Account");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
+  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListSelection(), 0);
+  EXPECT_EQ(list.Child(FILE_NAME_ID).Text(), "CHECK1.TVL");
+  app.Press("Down");
+  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListSelection(), 1);
+  EXPECT_TRUE(app.WaitForText(list.Child(FILE_NAME_ID), "SAMPLE.TVL"));
+  ASSERT_TRUE(app.Answer(list, IDCANCEL));
+  ASSERT_TRUE(Startup(app));   // cancelled: the start-up dialog again, nothing open
+  EXPECT_EQ(app.Main().Title(), "Tarvellan");
+
+  PressStartup(app, STARTUP_OPEN_EXISTING);
+  Window again = app.WaitForDialog("Open Existing Account");
+  ASSERT_TRUE(again);
+  app.Press("Down Enter");
+  EXPECT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Sample Account]"));
+  EXPECT_EQ(app.Close(), 0u);
+  EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), profile().AccountFile("SAMPLE.TVL"));
+}
+
+TEST_F(AccountsTest, AFileThatIsNotAnAccountIsRefused) {
+  ASSERT_TRUE(profile().Write(profile().AccountFile(), Bytes(200, 0x41)));
+  App& app = Launch();
+  PressStartup(app, STARTUP_OPEN_EXISTING);
+  Window list = app.WaitForDialog("Open Existing Account");
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(app.Answer(list, IDOK));
+  ASSERT_TRUE(AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
+  ASSERT_TRUE(Startup(app));
+  EXPECT_EQ(app.Main().Title(), "Tarvellan");
+  EXPECT_EQ(Cell(app, 0, 3), "");
+  PressStartup(app, STARTUP_QUIT);
+  EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
+TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 1000; ++i) rows.push_back({false, "Row " + std::to_string(i), 1, 0});
+  WriteAccount("CHECK1.TVL", "Busy", rows);
+  App& app = OpenFirstAccount("Tarvellan - [Busy]");
+  EXPECT_EQ(Cell(app, 0, 3), "Row 982");
+  EXPECT_EQ(Cell(app, 17, 3), "Row 999");
+  EXPECT_EQ(Cell(app, 17, 6), "-1,000.00");
+  for (int column = 0; column < 7; ++column) EXPECT_EQ(Cell(app, 18, column), "") << column;
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 7 * 17 + 1);
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(AccountsTest, ASettledRegisterShowsOneEmptyRowWithTheOpeningBalance) {
+  WriteAccount("CHECK1.TVL", "Settled", {{true, "OPENING BALANCE", 0, 250}, {true, "Salary", 0, 50}});
+  App& app = OpenFirstAccount("Tarvellan - [Settled]");
+  EXPECT_EQ(Cell(app, 0, 3), "");
+  EXPECT_EQ(Cell(app, 0, 6), "300.00");
+  EXPECT_EQ(Cell(app, 1, 6), "");
+  EXPECT_EQ(Box(app, OPENING_BOX_ID), "300.00");
+  EXPECT_EQ(Box(app, ENDING_BOX_ID), "300.00");
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
+  WriteAccount("CHECK1.TVL", "Household", {{false, "Rent", 500, 0}});
+  WriteAccount("SAMPLE.TVL", "Sample Account");
+  App& app = OpenFirstAccount("Tarvellan - [Household]");
+
+  app.Command(CMD_DELETE_ACCOUNT);
+  Window list = app.WaitForDialog("Delete Existing Account");
+  ASSERT_TRUE(list);
+  app.Press("Down");
+  ASSERT_TRUE(app.Answer(list, IDOK));
+  Window verify = app.WaitForDialog("Delete Account Verification");
+  ASSERT_TRUE(verify);
+  EXPECT_EQ(verify.Child(2110).Text(), "Sample Account");
+  EXPECT_EQ(verify.Child(FILE_NAME_ID).Text(), "SAMPLE.TVL");
+  ASSERT_TRUE(app.Answer(verify, IDOK));
+  EXPECT_FALSE(profile().Exists(profile().AccountFile("SAMPLE.TVL")));
+  EXPECT_EQ(app.Main().Title(), "Tarvellan - [Household]");
+  EXPECT_EQ(Cell(app, 0, 3), "Rent");
+
+  app.Command(CMD_DELETE_ACCOUNT);
+  Window second = app.WaitForDialog("Delete Existing Account");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household"}));
+  ASSERT_TRUE(app.Answer(second, IDOK));
+  Window confirm = app.WaitForDialog("Delete Account Verification");
+  ASSERT_TRUE(confirm);
+  ASSERT_TRUE(app.Answer(confirm, IDOK));
+  Window account = app.WaitForDialog("Account");
+  ASSERT_TRUE(account);
+  EXPECT_FALSE(profile().Exists(profile().AccountFile()));
+  EXPECT_FALSE(profile().Exists(profile().AccountFile("CHECK1I.TVL")));
+  EXPECT_EQ(app.Main().Title(), "Tarvellan");
+  EXPECT_EQ(Cell(app, 0, 3), "");
+  EXPECT_EQ(Box(app, ENDING_BOX_ID), "");
+  account.Child(STARTUP_QUIT).Press();
+  EXPECT_EQ(app.WaitForExit(), 0u);
+  EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), "");
+}
+
+}  // namespace
+}  // namespace accounts_ui
