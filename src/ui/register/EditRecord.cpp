@@ -27,6 +27,11 @@ void AmountFieldText(double value, AmountText& out) {
 }
 
 bool IsEmptyText(const char* text) { return text[0] == '\0'; }
+
+// What the emptiness test reads of the mark, Num and description fields.
+constexpr std::size_t MARK_CHARS = 1;
+constexpr std::size_t NUM_CHARS = 4;
+constexpr std::size_t DESCRIPTION_CHARS = 89;
 }  // namespace
 
 EditRecord::EditRecord(int32_t firstId)
@@ -80,8 +85,8 @@ void EditRecord::ClearRow() {
 }
 
 bool EditRecord::IsRecordEmpty() {
-  return IsEmptyText(Fields[R_FLD]->ReadText(1)) && IsEmptyText(Fields[NUM_FLD]->ReadText(4)) &&
-         IsEmptyText(Fields[DESC_FLD]->ReadText(89)) &&
+  return IsEmptyText(Fields[R_FLD]->ReadText(MARK_CHARS)) && IsEmptyText(Fields[NUM_FLD]->ReadText(NUM_CHARS)) &&
+         IsEmptyText(Fields[DESC_FLD]->ReadText(DESCRIPTION_CHARS)) &&
          IsEmptyText(Fields[PAYMENT_FLD]->ReadText(FIELD_READ_CHARS)) &&
          IsEmptyText(Fields[DEPOSIT_FLD]->ReadText(FIELD_READ_CHARS));
 }

@@ -13,6 +13,7 @@
 #include "ui/register/EditGrid.h"
 #include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
+#include "ui/framework/UserSeam.h"
 #include "ui/register/RegisterControls.h"
 #include "values/DateEntry.h"
 
@@ -54,6 +55,13 @@ void LoadFortyRecords() {
     if (k == 39) payment = 0, deposit = 25000000;
     g_Register.AppendRecord(MakeRecord(k + 1, num, description, payment, deposit, k < 2));
   }
+}
+
+std::string g_BoxTitles;   // titles of the message boxes shown, one per line
+
+int RecordBox(HWND, const char*, const char* title, UINT) {
+  g_BoxTitles += std::string(title) + "\n";
+  return IDOK;
 }
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -164,6 +172,21 @@ TEST_F(RegisterGrid, AViewWithNothingToShowGetsAnEmptyRowToTypeIn) {
   EXPECT_EQ(Text(Control(OPENING_BALANCE_BOX_INDEX)), "250.00");
 }
 
+TEST_F(RegisterGrid, TheEmptyRowAddedAtTheTopKeepsTheTopIndexInStep) {
+  for (int k = 0; k < 5; ++k) g_Register.AppendRecord(MakeRecord(k + 1, "", "Row", 1, 0));
+  g_Register.SetView(RegisterView::Current);
+  ShowFrom(4);
+  // The rows from the top on are marked reconciled (by a balancing, say): nothing is left to show.
+  for (TransactionNode* node = g_Register.first()->next->next; node != nullptr; node = node->next) {
+    node->record->mark[0] = 'R';
+  }
+  g_Grid.RefillRows(g_Register.top());
+
+  EXPECT_EQ(nodeTable[0], g_Register.last());
+  EXPECT_EQ(g_Register.top(), g_Register.last());
+  EXPECT_EQ(g_Register.topIndex(), 2);   // after the two rows still unreconciled
+}
+
 TEST_F(RegisterGrid, AShorterRegisterClearsTheRowsBelowIt) {
   LoadFortyRecords();
   ShowFrom(0);
@@ -213,6 +236,41 @@ TEST_F(RegisterGrid, FocusCellOnAnEmptyGridGivesNoCellTheFocus) {
   g_Grid.FocusCell(-1, -1);
   EXPECT_EQ(g_Grid.m_Focus, 0);
   EXPECT_EQ(GetFocus(), parent_);
+}
+
+TEST_F(RegisterGrid, DateChecksAndTheEmptinessOfARow) {
+  struct DateCase {
+    const char* date;
+    int32_t status;
+    bool keepsRowsModified;
+  };
+  const DateCase dates[] = {{"12/15/09", DATE_VALID, true}, {"", DATE_EMPTY, false}, {"13/45/09", DATE_NOT_VALID, true}};
+  EditRecord& row = *g_Grid.editR[2];
+  g_MessageBoxSeam = RecordBox;
+  for (const DateCase& c : dates) {
+    SetWindowTextA(Cell(2, DATE_FLD), c.date);
+    RowsModified = true;
+    EXPECT_EQ(row.DateStatus(), c.status) << c.date;
+    EXPECT_EQ(RowsModified, c.keepsRowsModified) << c.date;
+    g_BoxTitles.clear();
+    EXPECT_EQ(row.CheckDate(), c.status == DATE_VALID ? DATE_VALID : DATE_NOT_VALID) << c.date;
+    EXPECT_EQ(g_BoxTitles, c.status == DATE_VALID ? "" : "Incorrect Date Format\n") << c.date;
+  }
+  ResetMessageBoxSeam();
+
+  struct EmptyCase {
+    int column;
+    const char* text;
+    bool empty;
+  };
+  const EmptyCase texts[] = {{DATE_FLD, "12/15/09", true}, {BALANCE_FLD, "5.00", true}, {R_FLD, "R", false},
+                             {NUM_FLD, "101", false},     {DESC_FLD, "x", false},      {PAYMENT_FLD, "1", false},
+                             {DEPOSIT_FLD, " ", false}};
+  for (const EmptyCase& c : texts) {
+    row.ClearRow();
+    SetWindowTextA(Cell(2, c.column), c.text);
+    EXPECT_EQ(row.IsRecordEmpty(), c.empty) << "column " << c.column << " \"" << c.text << "\"";
+  }
 }
 
 TEST_F(RegisterGrid, AClickOnABalanceFieldOrBoxDoesNothing) {
