@@ -110,6 +110,14 @@ void RunThenRefresh(void (*operation)()) {
   RefreshRegister(true);
 }
 
+// The account commands. When one is cancelled the check before it may have dropped the blank
+// row the register showed: the rows are shown again, so there is always a row to type in.
+void RunThenShowRows(void (*operation)()) {
+  if (!Guarded()) return;
+  operation();
+  RefreshRegister(false);
+}
+
 void Calculator() { StartCalculator(g_hWnd); }
 }  // namespace
 
@@ -142,9 +150,9 @@ bool RunCommand(int id) {
   switch (id) {
     case CMD_ABOUT: RunThenRefresh(ShowAboutBox); return true;
     case CMD_QUIT: PostClose(); return true;
-    case CMD_CREATE_ACCOUNT: if (Guarded()) CreateAccount(); return true;
-    case CMD_OPEN_ACCOUNT: if (Guarded()) OpenChosenAccount(); return true;
-    case CMD_DELETE_ACCOUNT: if (g_Grid.TailCheck() && Guarded()) DeleteAccount(); return true;
+    case CMD_CREATE_ACCOUNT: RunThenShowRows(CreateAccount); return true;
+    case CMD_OPEN_ACCOUNT: RunThenShowRows(OpenChosenAccount); return true;
+    case CMD_DELETE_ACCOUNT: if (g_Grid.TailCheck()) RunThenShowRows(DeleteAccount); return true;
     case CMD_NEW_TRANSACTION: if (CheckForErrorBeforeFind(g_hWnd)) NewTransaction(); return true;
     case CMD_DELETE_TRANSACTION: AskAndDeleteTransaction(); return true;
     case CMD_BALANCE: RunThenRefresh(BalanceAccount); return true;

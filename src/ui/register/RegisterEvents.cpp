@@ -446,9 +446,9 @@ bool EditGrid::DiscardBlankTail() {
   m_FocusField = DATE_FLD;
   g_FocusRow = m_Focus;
   SaveAccount();
-  // Row 0 has nothing left to show: show the rows again from the record before, or, when the
-  // view is empty now, with the fresh empty row the grid then adds.
-  if (inTopRow) ScrollTo(*this, g_Register.topIndex() - 1);
+  // The top row was the blank one: the record before it becomes the top row, so that the top
+  // stays within the view.
+  if (inTopRow && g_Register.topIndex() > 0) ScrollTo(*this, g_Register.topIndex() - 1);
   return true;
 }
 

@@ -99,6 +99,25 @@ TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
   EXPECT_EQ(FileBytes(), opened);
 }
 
+TEST_F(RegisterEditing, ACancelledCommandFromTheOnlyBlankRowLeavesARowToTypeIn) {
+  OpenWith({OPENING});
+  app().Command(1003);
+  Window list = app().WaitForDialog("Open Existing Account");
+  ASSERT_TRUE(list);
+  list.Child(IDCANCEL).Press();
+  ASSERT_TRUE(app().WaitUntilGone(list));
+  EXPECT_EQ(RowText(0), "||||||500.00");
+
+  ClickCell(0, DATE_COL);
+  TypeRow("12/5/09", "", "Stamps", "3");
+  app().Press("Down");
+  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("12/5/09", "", "Stamps", 3, 0)}));
+
+  app().Command(1011);
+  EXPECT_EQ(Text(1, DESC_COL), "Stamps");
+  EXPECT_EQ(RowText(2), "||||||") << "no empty row is left behind in the All view";
+}
+
 TEST_F(RegisterEditing, RowsOfOneDateSortByNumberWithUnnumberedRowsAfter) {
   OpenWith({OPENING});
   const char* const typed[][2] = {{"102", "Rent"}, {"101", "Phone"}, {"", "Cash"}, {"103", "Gas"}};
