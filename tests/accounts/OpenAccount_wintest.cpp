@@ -4,6 +4,8 @@
 
 #include "accounts/AccountTestSupport.h"
 #include "accounts/ChooseAccount.h"
+#include "accounts/CreateAccount.h"
+#include "find/FindDialog.h"
 #include "resources/resource.h"
 
 namespace accounts_test {
@@ -151,6 +153,39 @@ TEST_F(OpenAccountTest, SavingWithNoAccountOpenWritesNothing) {
   EXPECT_EQ(g_Messages[0].text, "There is no open account to save.");
   EXPECT_EQ(g_Messages[0].title, "File Error");
   EXPECT_FALSE(Exists(Slot(NEW_ACCOUNT_SLOT)));
+}
+
+TEST_F(OpenAccountTest, BalancesBeyondTheDisplayAreToldAndTheAccountStillOpens) {
+  WriteAccount(NEW_ACCOUNT_SLOT, "Rich",
+               {{true, "20090105", 2009, 5, "OPENING BALANCE", 0, 9999999.99},
+                {false, "20090106", 2009, 6, "Bonus", 0, 0.02}});
+  CopyText(RequestedAccountPath, AccountPathSlots[NEW_ACCOUNT_SLOT]);
+  OpenAccount();
+  EXPECT_TRUE(AccountIsOpen);
+  ASSERT_EQ(g_Messages.size(), 1u);
+  EXPECT_EQ(g_Messages[0].text, "The ending balance will be too large to display correctly.");
+  EXPECT_EQ(g_Messages[0].title, "Data Entry Error");
+  EXPECT_EQ(g_Messages[0].owner, main_);
+  EXPECT_EQ(Box(OPENING_BALANCE_BOX_ID), "9,999,999.99");
+  EXPECT_EQ(Box(ENDING_BALANCE_BOX_ID), "*,***,***.**");
+}
+
+TEST_F(OpenAccountTest, CreatingOrOpeningClosesTheFindDialogFirst) {
+  WriteAccount(NEW_ACCOUNT_SLOT, "Household");
+  for (bool creating : {true, false}) {
+    SCOPED_TRACE(creating ? "create" : "open");
+    HWND find = CreateWindowExA(0, "STATIC", "Find", WS_POPUP, 0, 0, 10, 10, main_, nullptr, g_hInstance, nullptr);
+    FindDialogWindow = find;
+    if (creating) {
+      Expect(DLG_NEW_ACCOUNT_NAME, {Click(IDCANCEL)});
+      CreateAccount();
+    } else {
+      CopyText(RequestedAccountPath, AccountPathSlots[NEW_ACCOUNT_SLOT]);
+      OpenAccount();
+    }
+    EXPECT_EQ(FindDialogWindow, nullptr);
+    EXPECT_FALSE(IsWindow(find));
+  }
 }
 
 }  // namespace
