@@ -55,7 +55,8 @@ int32_t EditWindw::TakeBadFlag() {
 
 void EditWindw::SetFocusToField() {
   HWND control = Handle();
-  HWND previous = SetFocus(control);
+  // SetFocus(null) would take the focus from every window: without a control nothing moves.
+  HWND previous = control != nullptr ? SetFocus(control) : nullptr;
   if (control == nullptr || GetFocus() != control) {
     LogMessage("EditWindw::SetFocusToField: FOCUS NOT SET  retHWND %i  error %i IsWindow %i",
                static_cast<int>(reinterpret_cast<INT_PTR>(previous)),
