@@ -20,7 +20,7 @@ constexpr DWORD COLUMN_STYLES[GRID_COLUMNS] = {
 constexpr DWORD BOX_STYLE = ES_RIGHT;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int index, DWORD style) {
-  const CellSpec cell = ControlCell(index, g_XOffset);
+  const CellRect cell = ControlCell(index, g_XOffset);
   return CreateWindowExA(0, "EDIT", "", BASE_STYLE | style, cell.x, cell.y, cell.width, cell.height,
                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD_ID + index)),
                          instance, nullptr);
@@ -39,7 +39,7 @@ void CreateBoxesAndScrollBar(HWND parent, HINSTANCE instance) {
       CreateEdit(parent, instance, OPENING_BALANCE_BOX_INDEX, BOX_STYLE);
   g_FieldHandles[ENDING_BALANCE_BOX_INDEX] =
       CreateEdit(parent, instance, ENDING_BALANCE_BOX_INDEX, BOX_STYLE);
-  const CellSpec cell = ScrollBarCell(g_XOffset);
+  const CellRect cell = ScrollBarCell(g_XOffset);
   g_hScrollBar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, cell.x, cell.y,
                                  cell.width, cell.height, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1)), instance, nullptr);
@@ -48,7 +48,7 @@ void CreateBoxesAndScrollBar(HWND parent, HINSTANCE instance) {
   g_ScrollBarMaximum = 0;
 }
 
-void MoveToCell(HWND control, const CellSpec& cell) {
+void MoveToCell(HWND control, const CellRect& cell) {
   MoveWindow(control, cell.x, cell.y, cell.width, cell.height, TRUE);
 }
 }  // namespace

@@ -1,8 +1,8 @@
 // Placement of the register's controls from the cell table.
 #include "ui/register/RegisterLayout.h"
 
-CellSpec ControlCell(int index, int xOffset) {
-  CellSpec cell;
+CellRect ControlCell(int index, int xOffset) {
+  CellRect cell;
   if (index == OPENING_BALANCE_BOX_INDEX) {
     cell = CELL_TABLE[CELL_OPENING_BOX];
   } else if (index == ENDING_BALANCE_BOX_INDEX) {
@@ -15,8 +15,8 @@ CellSpec ControlCell(int index, int xOffset) {
   return cell;
 }
 
-CellSpec ScrollBarCell(int xOffset) {
-  CellSpec cell = CELL_TABLE[CELL_SCROLL_BAR];
+CellRect ScrollBarCell(int xOffset) {
+  CellRect cell = CELL_TABLE[CELL_SCROLL_BAR];
   cell.x += xOffset;
   return cell;
 }

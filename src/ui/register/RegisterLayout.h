@@ -24,7 +24,7 @@ constexpr int LABEL_TOP = 505;
 constexpr int LABEL_BOTTOM = 529;
 constexpr int MIN_TRACK_BASE_WIDTH = 790;
 
-struct CellSpec {
+struct CellRect {
   int x;
   int y;
   int width;
@@ -47,7 +47,7 @@ enum CellEntry {
 };
 
 // Neighbouring columns overlap by one pixel so that their borders coincide.
-constexpr CellSpec CELL_TABLE[CELL_COUNT] = {
+constexpr CellRect CELL_TABLE[CELL_COUNT] = {
     {3, 27, 22, 22},    {24, 27, 67, 22},  {90, 27, 39, 22},   {128, 27, 385, 22},
     {512, 27, 81, 22},  {592, 27, 81, 22}, {672, 27, 91, 22},  {125, 507, 92, 20},
     {550, 507, 92, 20}, {764, 27, 23, 457},
@@ -63,8 +63,8 @@ constexpr bool IsBalanceIndex(int index) {
 
 // The client rectangle of edit control index 0..134, and of the scroll bar, with the horizontal
 // offset added.
-CellSpec ControlCell(int index, int xOffset);
-CellSpec ScrollBarCell(int xOffset);
+CellRect ControlCell(int index, int xOffset);
+CellRect ScrollBarCell(int xOffset);
 
 // 800 less the two sizing frames.
 constexpr int ContentWidth(int frameWidth) { return BASE_WINDOW_WIDTH - 2 * frameWidth; }
