@@ -99,6 +99,21 @@ TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
   EXPECT_EQ(FileBytes(), opened);
 }
 
+TEST_F(RegisterEditing, ClicksBelowTheDataAddTheBlankRowOrGoToTheLastRecord) {
+  OpenWith({OPENING, Row("12/2/09", "", "A", 1, 0), Row("12/3/09", "", "B", 2, 0), Row("12/4/09", "", "C", 3, 0)});
+  ClickCell(0, DESC_COL);
+  EXPECT_TRUE(FocusIs(0, DESC_COL));
+  ClickCell(3, DESC_COL);
+  EXPECT_TRUE(FocusIs(3, DATE_COL)) << "the first row below the data acts as Down from the last record";
+  EXPECT_EQ(RowText(3), "||||||494.00");
+  ClickCell(6, DESC_COL);
+  EXPECT_TRUE(FocusIs(2, DATE_COL)) << "further down: the last record's date";
+  EXPECT_EQ(RowText(3), "||||||");
+  ClickCell(1, BALANCE_COL);
+  EXPECT_TRUE(FocusIs(2, DATE_COL));
+  EXPECT_TRUE(NoMessageBox());
+}
+
 TEST_F(RegisterEditing, ACancelledCommandFromTheOnlyBlankRowLeavesARowToTypeIn) {
   OpenWith({OPENING});
   app().Command(1003);
