@@ -25,7 +25,9 @@ TEST(BalanceAccount, StatementTexts) {
     CopyText(text, c.typed);
     const bool accepted = AcceptStatementText(text);
     EXPECT_EQ(accepted, c.accepted) << c.typed;
-    if (accepted && c.accepted) EXPECT_EQ(ParseDecimal(text), c.value) << c.typed;
+    if (accepted && c.accepted) {
+      EXPECT_EQ(ParseDecimal(text), c.value) << c.typed;
+    }
   }
 }
 
