@@ -155,6 +155,7 @@ Window App::Main(DWORD timeoutMs) {
                 "the main window (class CheckClass)", timeoutMs)) {
     main_ = found;
     g_warm = true;
+    Probe();   // from now on every action, a button's Press too, waits until it was taken in
   }
   return main_;
 }
@@ -226,7 +227,7 @@ Window App::Active() const {
 
 ProbeLink* App::Probe() {
   if (!probe_) {
-    Window main = Main();
+    Window main = FindMain();
     if (!main) return nullptr;
     probe_ = std::make_unique<ProbeLink>(process_, processId_, main);
     if (!probe_->ready()) ADD_FAILURE() << probe_->error();
@@ -302,7 +303,9 @@ std::optional<DWORD> App::Close(DWORD timeoutMs) {
     return std::nullopt;
   }
   PostMessageA(main.handle(), WM_CLOSE, 0, 0);
-  return WaitForExit(timeoutMs);
+  std::optional<DWORD> code = WaitForExit(timeoutMs);
+  if (!code) Kill();   // the failure is reported; the next test must not meet this copy
+  return code;
 }
 
 void App::Kill() {
@@ -310,6 +313,10 @@ void App::Kill() {
 }
 
 bool App::WaitUntil(const std::function<bool()>& done, const std::string& what, DWORD timeoutMs) {
+  if (!process_) {
+    ADD_FAILURE() << "waiting for " << what << ": the program was never started";
+    return false;
+  }
   if (PollUntil(done, timeoutMs, process_)) return true;
   std::optional<DWORD> code = ExitCode();
   if (code)

@@ -52,6 +52,14 @@ void AppTest::TearDown() {
   profile_.reset();
 }
 
+App& AppTest::app() {
+  if (apps_.empty()) {
+    ADD_FAILURE() << "app(): no program was launched";
+    apps_.push_back(std::make_unique<App>());
+  }
+  return *apps_.front();
+}
+
 App& AppTest::LaunchAnother(const LaunchOptions& options) {
   apps_.push_back(std::make_unique<App>());
   App& started = *apps_.back();

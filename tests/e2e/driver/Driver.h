@@ -7,15 +7,16 @@
 //   using namespace e2e;
 //
 //   TEST_F(AppTest, MostRecentlyUsedWithoutAccountsExplainsWhy) {
-//     App& app = Launch();                                  // fresh profile, main window up
+//     App& app = Launch();                                   // fresh profile, main window up
 //     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_RECENT);
 //     ASSERT_TRUE(startup);
-//     startup.Child(STARTUP_OPEN_RECENT).Press();            // BM_CLICK, then the app settles
-//     Window box = app.WaitForMessageBox();
+//     startup.Child(STARTUP_OPEN_RECENT).Press();            // BM_CLICK; returns once taken in
+//     Window box = app.FindMessageBox();                     // so the box is already there
 //     ASSERT_TRUE(box);
 //     EXPECT_EQ(box.Title(), "Most Recently Used Account");
 //     EXPECT_EQ(box.MessageText(), "You need to create an account to open.");
-//     ASSERT_TRUE(app.Answer(box, IDOK));                   // press OK, wait until it is gone
+//     ASSERT_TRUE(app.Answer(box, IDOK));                    // press OK, wait until it is gone
+//     ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));
 //     app.Press("Alt+Q");                                    // keys go to the focused control
 //     EXPECT_EQ(app.WaitForExit(), 0u);
 //     EXPECT_TRUE(profile().Exists(profile().OptionsFile()));
@@ -28,9 +29,12 @@
 //   WaitFor... . The driver knows by a probe it hooks into the program (tests/e2e/probe), which
 //   answers markers sent after each action and reads the menu, which Wine lets no other process.
 // - WaitFor... helpers poll in 10 ms steps up to a deadline and, when it passes, report a test
-//   failure that lists the program's windows; Find... helpers look once and report nothing.
+//   failure that lists the program's windows (DescribeWindows); Find... helpers look once and
+//   report nothing, for checking that something is not there.
 // - AppTest gives each test its own empty documents and application-data folders and kills every
-//   process the test started (and their children, a calculator for instance) when it ends.
+//   process the test started (and their children, a calculator for instance) when it ends. A
+//   failed test leaves a screenshot in e2e-failures\ of the working folder (build/win32 in ctest).
+// - TARVELLAN_E2E_KEEP=1 keeps the profiles' folders (in Wine's temporary folder) for a look.
 #pragma once
 
 #include <windows.h>
@@ -257,7 +261,7 @@ class AppTest : public ::testing::Test {
   App& Launch(const LaunchOptions& options = {});
   // Starts another copy without waiting for any window (the single-instance rule's tests).
   App& LaunchAnother(const LaunchOptions& options = {});
-  App& app() { return *apps_.front(); }
+  App& app();   // the first program started (one never started when there is none)
   Profile& profile() { return *profile_; }
 
  private:
