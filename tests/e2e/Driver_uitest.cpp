@@ -193,17 +193,28 @@ TEST_F(DriverTest, ExitCodesOfQuitAndOfASecondCopy) {
   EXPECT_EQ(first.WaitForExit(), 5u);
 }
 
+bool HasEnded(DWORD pid) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+  bool ended = process == nullptr || WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  if (process) CloseHandle(process);
+  return ended;
+}
+
 TEST_F(DriverTest, EndedAppsAndProfilesLeaveNothingBehind) {
-  DWORD pid = 0;
+  DWORD pid = 0, child = 0;
   {
     App app;
     ASSERT_TRUE(app.Start({FakeExe(), "", {}}));
     ASSERT_TRUE(app.Main());
     pid = app.ProcessId();
+    app.Command(CMD_PRINT);   // the stand-in starts a child process
+    std::string status = app.Main().Child(STATUS_ID).Text();
+    ASSERT_EQ(status.rfind("child ", 0), 0u) << status;
+    child = static_cast<DWORD>(std::stoul(status.substr(6)));
+    ASSERT_FALSE(HasEnded(child));
   }
-  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-  EXPECT_TRUE(process == nullptr || WaitForSingleObject(process, 0) == WAIT_OBJECT_0);
-  if (process) CloseHandle(process);
+  EXPECT_TRUE(HasEnded(pid));
+  EXPECT_TRUE(HasEnded(child));
 
   auto personal = [] {
     char value[MAX_PATH] = "";

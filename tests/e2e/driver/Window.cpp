@@ -35,16 +35,22 @@ bool Window::Exists() const { return hwnd_ != nullptr && IsWindow(hwnd_); }
 bool Window::IsVisible() const { return Exists() && IsWindowVisible(hwnd_); }
 bool Window::IsEnabled() const { return Exists() && IsWindowEnabled(hwnd_); }
 
+// The buffer has room to spare, and grows when the text filled it: the program may change the
+// text between the length and the text being read.
 std::string Window::Text() const {
   if (!Exists()) return "";
   DWORD_PTR length = 0;
   if (!SendWithTimeout(hwnd_, WM_GETTEXTLENGTH, 0, 0, &length)) return "";
-  std::string text(length + 1, '\0');
-  DWORD_PTR copied = 0;
-  if (!SendWithTimeout(hwnd_, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), &copied))
-    return "";
-  text.resize(copied < text.size() ? copied : text.size() - 1);
-  return text;
+  for (size_t room = length + 256;; room *= 2) {
+    std::string text(room, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendWithTimeout(hwnd_, WM_GETTEXT, room, reinterpret_cast<LPARAM>(&text[0]), &copied))
+      return "";
+    if (copied + 1 < room || room > (1u << 24)) {
+      text.resize(copied < room ? copied : room - 1);
+      return text;
+    }
+  }
 }
 
 std::string Window::ClassName() const {

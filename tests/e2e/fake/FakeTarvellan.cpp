@@ -177,6 +177,19 @@ void OnCommand(int id) {
       SetStatus("answer %d", MessageBoxA(g_main, "Are you sure?", "Delete Transaction",
                                          MB_YESNO | MB_ICONQUESTION));
       break;
+    case CMD_PRINT: {   // a child process, as the real calculator command starts one
+      STARTUPINFOA startup{};
+      startup.cb = sizeof startup;
+      PROCESS_INFORMATION child{};
+      char commandLine[] = "notepad.exe";
+      if (CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &child)) {
+        SetStatus("child %d", static_cast<int>(child.dwProcessId));
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+      }
+      break;
+    }
     case CMD_QUIT:
     case CMD_EXIT:
       PostMessageA(g_main, WM_CLOSE, 0, 0);
