@@ -342,6 +342,12 @@ def main():
     parser.add_argument("--preview", help="also write enlarged PNG previews into this folder")
     args = parser.parse_args()
     convert = find_imagemagick()
+    # ImageMagick would fall back to another face without a word.
+    for face in ("LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+                 "LiberationSans-Bold.ttf", "LiberationSans-Regular.ttf"):
+        if not os.path.exists(font(face)):
+            sys.exit("make-images: %s is missing (scripts/install.sh installs fonts-liberation2)"
+                     % font(face))
 
     write(os.path.join(OUT, "CheckIcon.ico"),
           icon_file([(16, dib_32(draw_icon_16().rgba_rows())),

@@ -97,6 +97,8 @@ TEST_F(DriverTest, TypedTextAndKeysReachTheFocusedField) {
 
   app.Type("12/15/09 Caf\xE9 & Co.");
   EXPECT_EQ(app.Focus().Text(), "12/15/09 Caf\xE9 & Co.");
+  app.Press("Left Shift+Home");
+  EXPECT_EQ(app.Focus().Selection(), std::make_pair(0, 18));
   app.Press("Shift+Tab");
   EXPECT_EQ(app.FocusId(), FIRST_FIELD);
   app.Press("Tab Tab Tab");

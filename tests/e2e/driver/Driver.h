@@ -44,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,7 +105,9 @@ class Window {
   std::vector<std::string> ListItems() const;  // a list box's items
   int ListSelection() const;                   // LB_GETCURSEL, -1 when none
   bool IsChecked() const;                      // BM_GETCHECK of a check box or radio button
-  // Presses a button by BM_CLICK (the way a click on it ends), then lets the program settle.
+  std::pair<int, int> Selection() const;       // an edit control's selection (EM_GETSEL)
+  // Presses a button by BM_CLICK (the way a click on it ends); returns once the program has
+  // taken the press in.
   void Press() const;
 
  private:

@@ -162,6 +162,12 @@ bool Window::IsChecked() const {
   return Exists() && SendWithTimeout(hwnd_, BM_GETCHECK, 0, 0, &state) && state == BST_CHECKED;
 }
 
+std::pair<int, int> Window::Selection() const {
+  DWORD_PTR packed = 0;
+  if (!Exists() || !SendWithTimeout(hwnd_, EM_GETSEL, 0, 0, &packed)) return {-1, -1};
+  return {LOWORD(packed), HIWORD(packed)};
+}
+
 void Window::Press() const {
   if (!Exists()) {
     ADD_FAILURE() << "Press: the button is gone";
