@@ -154,9 +154,17 @@ TEST_F(DriverTest, MouseClickWheelAndScrollBar) {
   Window field = app.Main().Child(FIRST_FIELD + 10);
   app.Click(field);
   EXPECT_EQ(app.FocusId(), FIRST_FIELD + 10);
+  Window corner = app.Main().Child(FIRST_FIELD + 12);
+  app.Click(corner, 1, 2);   // a point near the corner: the position must be exact
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD + 12);
+  POINT expected{1, 2}, cursor{};
+  ClientToScreen(corner.handle(), &expected);
+  GetCursorPos(&cursor);
+  EXPECT_EQ(cursor.x, expected.x);
+  EXPECT_EQ(cursor.y, expected.y);
 
   app.Wheel(field, -1);
-  EXPECT_EQ(Status(app), "wheel 1140 -120");
+  EXPECT_EQ(Status(app), "wheel 1140 -120");   // to the field under the pointer, not the focus
   app.Wheel(field, 2);
   EXPECT_EQ(Status(app), "wheel 1140 120");
 
@@ -195,6 +203,11 @@ TEST_F(DriverTest, ExitCodesOfQuitAndOfASecondCopy) {
   EXPECT_EQ(first.WaitForExit(), 5u);
 }
 
+bool PollUntilCalculator() {
+  for (int i = 0; i < 500 && !FindCalculator(); ++i) Sleep(10);
+  return bool(FindCalculator());
+}
+
 bool HasEnded(DWORD pid) {
   HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
   bool ended = process == nullptr || WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
@@ -206,17 +219,18 @@ TEST_F(DriverTest, EndedAppsAndProfilesLeaveNothingBehind) {
   DWORD pid = 0, child = 0;
   {
     App app;
-    ASSERT_TRUE(app.Start({FakeExe(), "", {}}));
+    ASSERT_TRUE(app.Start({FakeExe(), "", {CalculatorOnPath(profile())}}));
     ASSERT_TRUE(app.Main());
     pid = app.ProcessId();
-    app.Command(CMD_PRINT);   // the stand-in starts a child process
+    app.Command(CMD_PRINT);   // the stand-in starts "calc", found on the PATH given to it
     std::string status = app.Main().Child(STATUS_ID).Text();
     ASSERT_EQ(status.rfind("child ", 0), 0u) << status;
     child = static_cast<DWORD>(std::stoul(status.substr(6)));
-    ASSERT_FALSE(HasEnded(child));
+    ASSERT_TRUE(PollUntilCalculator());
   }
   EXPECT_TRUE(HasEnded(pid));
-  EXPECT_TRUE(HasEnded(child));
+  EXPECT_TRUE(HasEnded(child)) << "the program's child process outlived it";
+  EXPECT_FALSE(FindCalculator());
 
   auto personal = [] {
     char value[MAX_PATH] = "";

@@ -32,6 +32,33 @@ std::string TarvellanExe() {
   return ToDosPath(value);
 }
 
+namespace {
+
+std::string DriverFolder() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string exe = path;
+  return exe.substr(0, exe.find_last_of('\\') + 1);
+}
+
+}  // namespace
+
+std::string CalculatorOnPath(const Profile& profile) {
+  std::string folder = profile.Root() + "\\bin";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  if (!CopyFileA((DriverFolder() + "fake_tarvellan.exe").c_str(), (folder + "\\calc.exe").c_str(),
+                 FALSE)) {
+    ADD_FAILURE() << "cannot put the stand-in calculator into " << folder << " (error "
+                  << GetLastError() << ")";
+    return "";
+  }
+  char path[32768] = "";
+  GetEnvironmentVariableA("PATH", path, sizeof path);
+  return "PATH=" + folder + ";" + path;
+}
+
+Window FindCalculator() { return Window(FindWindowA(CALCULATOR_CLASS, nullptr)); }
+
 void AppTest::SetUp() { profile_ = std::make_unique<Profile>(); }
 
 void AppTest::TearDown() {

@@ -142,6 +142,8 @@ class Profile {
   std::string AccountFile(const std::string& name = "CHECK1.TVL") const;  // in DataFolder()
   std::string OptionsFile() const;     // SettingsFolder()\Options.dta
 
+  const std::string& Root() const { return root_; }             // holds Documents and AppData
+
   std::optional<Bytes> Read(const std::string& path) const { return ReadFileBytes(path); }
   bool Write(const std::string& path, const Bytes& bytes) const { return WriteFileBytes(path, bytes); }
   bool Exists(const std::string& path) const { return FileExists(path); }
@@ -158,6 +160,14 @@ struct LaunchOptions {
   std::string arguments;                 // appended to the command line
   std::vector<std::string> environment;  // NAME=VALUE entries added to (or replacing) the driver's
 };
+
+// Wine has no calculator. This puts a stand-in "calc.exe" (the driver's own stand-in program,
+// which then shows a window of the class CALCULATOR_CLASS titled "Calculator") into a folder of
+// the profile and returns the PATH entry for LaunchOptions::environment that makes the program's
+// Calculator command find it; "" (and a failure) when it cannot.
+constexpr char CALCULATOR_CLASS[] = "E2ECalculator";
+std::string CalculatorOnPath(const Profile& profile);
+Window FindCalculator();   // the stand-in calculator's window, when one runs
 
 // One started process of the program. Owns its process handle; ends it when destroyed.
 class App {

@@ -113,10 +113,16 @@ void AddCharacter(char c, std::vector<INPUT>& out) {
   out.push_back(UnicodeEvent(wide, true));
 }
 
-INPUT MouseEvent(DWORD flags, DWORD data = 0) {
+// Every mouse event carries its own absolute position: under Wine a pointer motion the X server
+// reports late for an earlier move could otherwise put a button press where the pointer was.
+INPUT MouseEvent(POINT at, DWORD flags, DWORD data = 0) {
+  int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
+  // 0..65535 across the primary screen, rounded up: Wine maps back with (d * size) >> 16.
+  input.mi.dx = (at.x * 65536 + width - 1) / width;
+  input.mi.dy = (at.y * 65536 + height - 1) / height;
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   input.mi.mouseData = data;
   return input;
 }
@@ -125,20 +131,22 @@ INPUT MouseEvent(DWORD flags, DWORD data = 0) {
 
 // Input goes to the program's active window when it can take it, else to its front-most enabled
 // window (a modal dialog above its disabled owner, which a second copy may have brought forward).
+// Between two modal dialogs there is a moment with neither: the driver waits it out.
 bool App::BringToFront() {
-  Window target = Active();
-  if (!target || target.ProcessId() != processId_ || !target.IsEnabled() || !target.IsVisible()) {
+  Window target;
+  auto pick = [&] {
+    target = Active();
+    if (target && target.ProcessId() == processId_ && target.IsEnabled() && target.IsVisible())
+      return true;
     target = Window();
     for (const Window& w : TopLevelWindows())
       if (w.IsEnabled()) {
         target = w;
-        break;
+        return true;
       }
-  }
-  if (!target) {
-    ADD_FAILURE() << "the program has no window to take input\n" << DescribeWindows(processId_);
     return false;
-  }
+  };
+  if (!WaitUntil(pick, "a window of the program that can take input")) return false;
   if (GetForegroundWindow() == target.handle()) return true;
   DWORD mine = GetCurrentThreadId(), theirs = target.ThreadId();
   AttachThreadInput(mine, theirs, TRUE);
@@ -209,8 +217,8 @@ void App::Click(const Window& window, int clientX, int clientY) {
   }
   POINT p{clientX, clientY};
   ClientToScreen(window.handle(), &p);
-  SetCursorPos(p.x, p.y);
-  std::vector<INPUT> inputs{MouseEvent(MOUSEEVENTF_LEFTDOWN), MouseEvent(MOUSEEVENTF_LEFTUP)};
+  std::vector<INPUT> inputs{MouseEvent(p, 0), MouseEvent(p, MOUSEEVENTF_LEFTDOWN),
+                            MouseEvent(p, MOUSEEVENTF_LEFTUP)};
   SendInputs(inputs);
 }
 
@@ -220,9 +228,9 @@ void App::DoubleClick(const Window& window) {
     return;
   }
   POINT p = window.ScreenCenter();
-  SetCursorPos(p.x, p.y);
-  std::vector<INPUT> inputs{MouseEvent(MOUSEEVENTF_LEFTDOWN), MouseEvent(MOUSEEVENTF_LEFTUP),
-                            MouseEvent(MOUSEEVENTF_LEFTDOWN), MouseEvent(MOUSEEVENTF_LEFTUP)};
+  std::vector<INPUT> inputs{MouseEvent(p, 0), MouseEvent(p, MOUSEEVENTF_LEFTDOWN),
+                            MouseEvent(p, MOUSEEVENTF_LEFTUP), MouseEvent(p, MOUSEEVENTF_LEFTDOWN),
+                            MouseEvent(p, MOUSEEVENTF_LEFTUP)};
   SendInputs(inputs);
 }
 
@@ -232,11 +240,11 @@ void App::Wheel(const Window& over, int notches) {
     return;
   }
   POINT p = over.ScreenCenter();
-  SetCursorPos(p.x, p.y);
+  std::vector<INPUT> inputs{MouseEvent(p, 0)};
   // One event per notch, as a wheel sends them.
   int delta = notches < 0 ? -WHEEL_DELTA : WHEEL_DELTA;
-  std::vector<INPUT> inputs(notches < 0 ? -notches : notches,
-                            MouseEvent(MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta)));
+  inputs.resize(1 + (notches < 0 ? -notches : notches),
+                MouseEvent(p, MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta)));
   SendInputs(inputs);
 }
 

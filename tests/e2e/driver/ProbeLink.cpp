@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "e2e/driver/DriverInternal.h"
+
 namespace e2e {
 
 namespace {
@@ -27,7 +29,7 @@ HMODULE ProbeModule() {
 }  // namespace
 
 ProbeLink::ProbeLink(HANDLE process, DWORD processId, const Window& main)
-    : process_(process), thread_(main.ThreadId()),
+    : process_(process), processId_(processId), main_(main.handle()), thread_(main.ThreadId()),
       message_(RegisterWindowMessageA(e2e_probe::PROBE_MESSAGE)) {
   char name[64];
   e2e_probe::ProbeName(name, "Block", processId);
@@ -87,10 +89,29 @@ LONG ProbeLink::PostMarker(UINT command) {
   return serial_;
 }
 
+// A modal dialog is shown only when its loop first finds the queue empty, which is just after
+// the probe answered a marker that loop fetched: until then its owner is disabled and no window
+// of the program can take input. Waits that moment out (it lasts far less than a millisecond).
+void ProbeLink::AwaitShownDialog() {
+  auto steady = [this] {
+    if (!IsWindow(main_) || IsWindowEnabled(main_)) return true;
+    for (const Window& w : TopLevelWindowsOf(processId_, true))
+      if (w.IsEnabled()) return true;
+    return false;
+  };
+  DWORD start = GetTickCount();
+  while (!steady() && GetTickCount() - start < WAIT_MS &&
+         WaitForSingleObject(process_, 0) == WAIT_TIMEOUT)
+    Sleep(1);
+}
+
 bool ProbeLink::Await(LONG serial, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
-    if (block_->answered == serial) return true;
+    if (block_->answered == serial) {
+      AwaitShownDialog();
+      return true;
+    }
     DWORD spent = GetTickCount() - start;
     if (spent >= timeoutMs) break;
     HANDLE handles[2] = {answered_, process_};

@@ -33,8 +33,11 @@ class ProbeLink {
 
  private:
   LONG PostMarker(UINT command);
+  void AwaitShownDialog();
 
   HANDLE process_;
+  DWORD processId_;
+  HWND main_;
   DWORD thread_;
   UINT message_;
   HANDLE mapping_ = nullptr;

@@ -177,16 +177,18 @@ void OnCommand(int id) {
       SetStatus("answer %d", MessageBoxA(g_main, "Are you sure?", "Delete Transaction",
                                          MB_YESNO | MB_ICONQUESTION));
       break;
-    case CMD_PRINT: {   // a child process, as the real calculator command starts one
+    case CMD_PRINT: {   // starts "calc" from the search path, as the real calculator command
       STARTUPINFOA startup{};
       startup.cb = sizeof startup;
       PROCESS_INFORMATION child{};
-      char commandLine[] = "notepad.exe";
+      char commandLine[] = "calc";
       if (CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                          &startup, &child)) {
         SetStatus("child %d", static_cast<int>(child.dwProcessId));
         CloseHandle(child.hThread);
         CloseHandle(child.hProcess);
+      } else {
+        SetStatus("no calc %d", static_cast<int>(GetLastError()));
       }
       break;
     }
@@ -276,10 +278,34 @@ bool MoveFocusOnTab(const MSG& msg) {
   return true;
 }
 
+// Started as calc.exe, the stand-in is a calculator: a window that waits to be closed or killed.
+bool IsCalculator() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  const char* name = std::strrchr(path, '\\');
+  return name && lstrcmpiA(name + 1, "calc.exe") == 0;
+}
+
+int RunCalculator(HINSTANCE instance, int show) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = "E2ECalculator";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowExA(0, wc.lpszClassName, "Calculator", WS_OVERLAPPEDWINDOW, 40, 40,
+                                200, 240, nullptr, nullptr, instance, nullptr);
+  ShowWindow(window, show);
+  MSG msg;
+  while (IsWindow(window) && GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
   g_instance = instance;
+  if (IsCalculator()) return RunCalculator(instance, show);
   if (const char* code = std::strstr(commandLine, "--exit-code=")) g_exitCode = std::atoi(code + 12);
   // A second copy brings the first to the front and ends with 17 (the driver's tests read it).
   HANDLE mutex = CreateMutexA(nullptr, FALSE, "FakeTarvellan-single-instance");
