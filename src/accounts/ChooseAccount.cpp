@@ -103,13 +103,9 @@ INT_PTR OnListCommand(HWND dialog, int id, int code) {
   }
   if ((id == IDC_ACCOUNT_LIST && code == LBN_DBLCLK) || id == IDOK) {
     TakeSelection(dialog, *chooser);
-    EndDialog(dialog, IDOK);
-    return TRUE;
+    return EndWith(dialog, IDOK);
   }
-  if (id == IDCANCEL) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
+  if (id == IDCANCEL) return EndWith(dialog, IDCANCEL);
   return FALSE;
 }
 

@@ -41,13 +41,9 @@ INT_PTR OnVerifyCommand(HWND dialog, int id) {
   const DeleteVerification* verification = DialogData<DeleteVerification>(dialog);
   if (id == IDOK && verification != nullptr) {
     DeleteAccountFiles(verification->path);
-    EndDialog(dialog, IDOK);
-    return TRUE;
+    return EndWith(dialog, IDOK);
   }
-  if (id == IDCANCEL) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
+  if (id == IDCANCEL) return EndWith(dialog, IDCANCEL);
   return FALSE;
 }
 

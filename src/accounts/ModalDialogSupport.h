@@ -1,5 +1,5 @@
 // What the account operations' modal dialogs share: the data struct that travels with the
-// dialog, and the white background they answer colour requests with.
+// dialog, ending it from a command, and the white background they answer colour requests with.
 #pragma once
 #include <windows.h>
 
@@ -12,6 +12,12 @@ inline void KeepDialogData(HWND dialog, LPARAM data) { SetWindowLongPtrA(dialog,
 template <typename T>
 T* DialogData(HWND dialog) {
   return reinterpret_cast<T*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+}
+
+// Ends the dialog with result; the command has been handled.
+inline INT_PTR EndWith(HWND dialog, INT_PTR result) {
+  EndDialog(dialog, result);
+  return TRUE;
 }
 
 // The dialog's own background and its static texts are painted with the main window's brush.

@@ -16,8 +16,7 @@ constexpr std::size_t STATEMENT_DATE_CHARS = 8;
 struct EntryDialog {
   int dialogNumber;
   NewAccountText* text;
-  std::size_t charsRead;
-  int typingLimit;              // 0: the edit control's own
+  std::size_t charsRead;        // also the most the box takes, so nothing typed goes unread
   const char* hint;             // replaces the hint line on opening, or null
   bool (*accept)(HWND dialog, char* text);
 };
@@ -54,8 +53,7 @@ INT_PTR OnEntryInit(HWND dialog, LPARAM value) {
   const EntryDialog* entry = reinterpret_cast<const EntryDialog*>(value);
   PlaceDialog(dialog, entry->dialogNumber, 0, 0);
   KeepDialogData(dialog, value);
-  if (entry->typingLimit > 0)
-    SendDlgItemMessageA(dialog, IDC_ENTRY, EM_LIMITTEXT, entry->typingLimit, 0);
+  SendDlgItemMessageA(dialog, IDC_ENTRY, EM_LIMITTEXT, entry->charsRead, 0);
   SetDlgItemTextA(dialog, IDC_ENTRY, *entry->text);
   if (entry->hint != nullptr) SetDlgItemTextA(dialog, IDC_LABEL_1, entry->hint);
   return TRUE;   // the dialog manager focuses the entry and selects its text
@@ -63,10 +61,7 @@ INT_PTR OnEntryInit(HWND dialog, LPARAM value) {
 
 INT_PTR OnEntryCommand(HWND dialog, int id) {
   const EntryDialog* entry = DialogData<EntryDialog>(dialog);
-  if (id == IDCANCEL) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
+  if (id == IDCANCEL) return EndWith(dialog, IDCANCEL);
   if (id != IDOK || entry == nullptr) return FALSE;
   // The buffer size given makes the read stop after charsRead characters.
   GetDlgItemTextA(dialog, IDC_ENTRY, *entry->text, static_cast<int>(entry->charsRead + 1));
@@ -90,15 +85,13 @@ INT_PTR RunEntryDialog(EntryDialog entry) {
 }  // namespace
 
 INT_PTR AskAccountName(NewAccountText& text) {
-  return RunEntryDialog({DLG_NEW_ACCOUNT_NAME, &text, ACCOUNT_NAME_CHARS,
-                         static_cast<int>(ACCOUNT_NAME_CHARS), nullptr, AcceptName});
+  return RunEntryDialog({DLG_NEW_ACCOUNT_NAME, &text, ACCOUNT_NAME_CHARS, nullptr, AcceptName});
 }
 
 INT_PTR AskEndingBalance(NewAccountText& text) {
-  return RunEntryDialog({DLG_NEW_ACCOUNT_BALANCE, &text, OPENING_AMOUNT_CHARS, 0, nullptr, AcceptBalance});
+  return RunEntryDialog({DLG_NEW_ACCOUNT_BALANCE, &text, OPENING_AMOUNT_CHARS, nullptr, AcceptBalance});
 }
 
 INT_PTR AskStatementDate(NewAccountText& text) {
-  return RunEntryDialog({DLG_NEW_ACCOUNT_DATE, &text, STATEMENT_DATE_CHARS, 0, STATEMENT_DATE_HINT,
-                         AcceptDate});
+  return RunEntryDialog({DLG_NEW_ACCOUNT_DATE, &text, STATEMENT_DATE_CHARS, STATEMENT_DATE_HINT, AcceptDate});
 }

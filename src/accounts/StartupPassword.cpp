@@ -28,13 +28,9 @@ INT_PTR OnPasswordCommand(HWND dialog, int id) {
   if (id == IDOK && data != nullptr) {
     // The buffer's size makes the read stop after 8 characters.
     GetDlgItemTextA(dialog, IDC_PASSWORD, data->typed, sizeof data->typed);
-    EndDialog(dialog, IDOK);
-    return TRUE;
+    return EndWith(dialog, IDOK);
   }
-  if (id == IDCANCEL) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
+  if (id == IDCANCEL) return EndWith(dialog, IDCANCEL);
   return FALSE;
 }
 
@@ -47,18 +43,22 @@ INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
   }
 }
 
+INT_PTR OnIncorrectInit(HWND dialog) {
+  PlaceDialog(dialog, DLG_PASSWORD_INCORRECT, 0, 0);
+  return TRUE;
+}
+
+// Retry and Quit end the dialog with their own numbers; Escape gives Quit.
+INT_PTR OnIncorrectCommand(HWND dialog, int id) {
+  if (id == IDC_RETRY || id == IDCANCEL) return EndWith(dialog, id);
+  return FALSE;
+}
+
 INT_PTR CALLBACK IncorrectPasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (IsColourRequest(message)) return DialogBackground();
   switch (message) {
-    case WM_INITDIALOG:
-      PlaceDialog(dialog, DLG_PASSWORD_INCORRECT, 0, 0);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_RETRY || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, LOWORD(wParam));
-        return TRUE;
-      }
-      return FALSE;
+    case WM_INITDIALOG: return OnIncorrectInit(dialog);
+    case WM_COMMAND: return OnIncorrectCommand(dialog, LOWORD(wParam));
     default: return FALSE;
   }
 }

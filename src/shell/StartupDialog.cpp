@@ -102,9 +102,7 @@ INT_PTR OnChoiceCommand(HWND dialog, int id) {
     case IDC_STARTUP_CREATE:
     case IDC_STARTUP_OPEN:
     case IDC_STARTUP_RECENT:
-    case IDCANCEL:
-      EndDialog(dialog, id);
-      return TRUE;
+    case IDCANCEL: return EndWith(dialog, id);
     default: return FALSE;
   }
 }

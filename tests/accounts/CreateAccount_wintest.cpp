@@ -57,6 +57,61 @@ TEST_F(CreateAccountTest, SavingsIsWrittenByteForByteAndShownInTheCurrentView) {
   EXPECT_EQ(GetFocus(), g_FieldHandles[DATE_FLD]);
 }
 
+// What the window and the disk hold when the user is told to enter the outstanding transactions.
+struct StateWhenTold {
+  std::string title;
+  Bytes accountFile;
+  bool infoFileExists;
+  bool open;
+  std::size_t rows;
+  std::string firstDescription;
+};
+StateWhenTold g_WhenTold;
+
+int RecordStateWhenTold(HWND owner, const char* text, const char* title, UINT flags) {
+  char windowTitle[128] = "";
+  GetWindowTextA(g_hWnd, windowTitle, sizeof windowTitle);
+  char description[128] = "";
+  GetWindowTextA(g_FieldHandles[3], description, sizeof description);
+  const std::string account = AccountPathSlots[NEW_ACCOUNT_SLOT];
+  g_WhenTold = {windowTitle, ReadBytes(account), Exists(account.substr(0, account.size() - 4) + "I.TVL"),
+                AccountIsOpen, g_Register.Count(), description};
+  return RecordMessageBox(owner, text, title, flags);
+}
+
+TEST_F(CreateAccountTest, TheOldAccountIsClosedAndTheNewFileWrittenBeforeTheUserIsTold) {
+  WriteAccount(SAMPLE_SLOT, "Household", {{false, "20090105", 2009, 5, "Rent", 500, 0}});
+  OpenSlot(SAMPLE_SLOT);
+  Expect(DLG_NEW_ACCOUNT_NAME, Enter(IDC_ENTRY, "Savings"));
+  Expect(DLG_NEW_ACCOUNT_BALANCE, Enter(IDC_ENTRY, "1,234.56"));
+  Expect(DLG_NEW_ACCOUNT_DATE, Enter(IDC_ENTRY, "12/1/09"));
+  g_MessageBoxSeam = RecordStateWhenTold;
+  CreateAccount();
+  ASSERT_EQ(g_Messages.size(), 1u);
+  EXPECT_EQ(g_WhenTold.title, "Tarvellan - [Savings]");
+  const Bytes example = savings_example::AccountFile();
+  EXPECT_EQ(g_WhenTold.accountFile, Bytes(example.begin(), example.begin() + 128));   // the header alone
+  EXPECT_FALSE(g_WhenTold.infoFileExists);
+  EXPECT_TRUE(g_WhenTold.open);
+  EXPECT_EQ(g_WhenTold.rows, 0u);                  // the old register is gone, the first row not yet there
+  EXPECT_EQ(g_WhenTold.firstDescription, "");      // and so is the old grid
+  EXPECT_EQ(ReadBytes(Slot(NEW_ACCOUNT_SLOT)), example);
+}
+
+// The balance and date boxes take no more characters than their dialogs read, so what is checked
+// is what the box shows, whatever the font: a typed four-digit year cannot be read as a
+// two-digit one, nor can cents fall off a balance unseen.
+TEST_F(CreateAccountTest, TheBalanceAndDateBoxesTakeNoMoreThanTheirDialogsRead) {
+  const auto limitIs = [](int limit) {
+    return [limit](HWND d) { EXPECT_EQ(SendDlgItemMessageA(d, IDC_ENTRY, EM_GETLIMITTEXT, 0, 0), limit); };
+  };
+  Expect(DLG_NEW_ACCOUNT_NAME, Enter(IDC_ENTRY, "Name"));
+  Expect(DLG_NEW_ACCOUNT_BALANCE, {limitIs(11), Type(IDC_ENTRY, "10"), Click(IDOK)});
+  Expect(DLG_NEW_ACCOUNT_DATE, {limitIs(8), Click(IDCANCEL)});
+  CreateAccount();
+  EXPECT_FALSE(AccountIsOpen);
+}
+
 struct Refusal {
   const char* what;
   int dialogNumber;
@@ -88,7 +143,9 @@ TEST_F(CreateAccountTest, RefusedEntriesKeepTheirDialogOpenWithTheFocusInTheEntr
     ASSERT_EQ(g_Messages.size(), 1u);
     const ShownMessage& refusal = g_Messages.front();
     EXPECT_EQ(refusal.title, r.title);
-    if (r.text != nullptr) EXPECT_EQ(refusal.text, r.text);
+    if (r.text != nullptr) {
+      EXPECT_EQ(refusal.text, r.text);
+    }
     EXPECT_NE(refusal.owner, main_);   // the dialog owns its refusals
     EXPECT_EQ(refusal.focusId, IDC_ENTRY);
     EXPECT_EQ(refusal.flags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));

@@ -148,7 +148,9 @@ TEST_F(OpenAccountTest, AllRowsReconciledShowOneEmptyRowWithTheOpeningBalance) {
 }
 
 TEST_F(OpenAccountTest, SavingWithNoAccountOpenWritesNothing) {
+  RowsModified = true;
   SaveAccount();
+  EXPECT_FALSE(RowsModified);   // cleared before the check, so the next change saves again
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].text, "There is no open account to save.");
   EXPECT_EQ(g_Messages[0].title, "File Error");
