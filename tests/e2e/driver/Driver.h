@@ -211,7 +211,8 @@ class App {
   void Type(const std::string& text);
 
   // The mouse: a real click (move, button down, button up) at a point of a window's client area,
-  // its centre by default; the wheel over a window, in notches (positive: away from the user).
+  // its centre by default; the wheel over a window, in notches (positive: away from the user),
+  // which Wine delivers to the window under the pointer, not to the focus.
   void Click(const Window& window);
   void Click(const Window& window, int clientX, int clientY);
   void DoubleClick(const Window& window);
