@@ -53,9 +53,10 @@ bool AskStatement(NewAccountAnswers& answers) {
   return AskStatementDate(answers.date) == IDOK;
 }
 
+// When memory runs out the account stays open without its first row rather than fail on it.
 void WriteFirstRow() {
   TransactionNode* first = g_Register.AppendEmpty();
-  FillOpeningBalanceRow(OpenAccountHeader, *first->record);
+  if (first != nullptr) FillOpeningBalanceRow(OpenAccountHeader, *first->record);
 }
 
 // The All view at its top while the first row is shown and saved.

@@ -153,6 +153,22 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
 
 inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// Keeps a file open with no sharing, as another program could, until it goes.
+class FileHeldOpen {
+ public:
+  explicit FileHeldOpen(const std::string& path)
+      : m_File(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~FileHeldOpen() {
+    if (held()) CloseHandle(m_File);
+  }
+  FileHeldOpen(const FileHeldOpen&) = delete;
+  FileHeldOpen& operator=(const FileHeldOpen&) = delete;
+  bool held() const { return m_File != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE m_File;
+};
+
 // A row of an account file.
 struct Row {
   bool reconciled;

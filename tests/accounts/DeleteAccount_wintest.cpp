@@ -2,6 +2,8 @@
 // and the options when the open account is the one deleted.
 #include "accounts/DeleteAccount.h"
 
+#include <optional>
+
 #include "accounts/AccountTestSupport.h"
 #include "resources/resource.h"
 
@@ -43,6 +45,24 @@ TEST_F(DeleteWithAccounts, DeletingAnotherAccountLeavesTheWindowUntouched) {
   EXPECT_EQ(Field(0, 3), "Rent");
   EXPECT_EQ(std::string(g_Options.record.recentPath), Slot(NEW_ACCOUNT_SLOT));
   EXPECT_TRUE(g_MainCommands.empty());
+}
+
+TEST_F(DeleteWithAccounts, AFileThatCannotBeDeletedIsNotToldOfAndIsListedAgain) {
+  std::optional<FileHeldOpen> held;
+  Expect(DLG_DELETE_ACCOUNT, {SelectListItem(IDC_ACCOUNT_LIST, 1), Click(IDOK)});
+  Expect(DLG_DELETE_VERIFY, {[&held, this](HWND) { held.emplace(Slot(SAMPLE_SLOT)); }, Click(IDOK)});
+  DeleteAccount();
+  ASSERT_TRUE(held && held->held());
+  EXPECT_TRUE(g_Messages.empty());
+  EXPECT_TRUE(Exists(Slot(SAMPLE_SLOT)));
+  EXPECT_FALSE(Exists(InfoFile("SAMPLEI.TVL")));   // its account-info file went all the same
+  EXPECT_EQ(Title(), "Tarvellan - [Household]");
+  held.reset();
+  Expect(DLG_DELETE_ACCOUNT, {[](HWND d) {
+                                EXPECT_EQ(SendDlgItemMessageA(d, IDC_ACCOUNT_LIST, LB_GETCOUNT, 0, 0), 2);
+                              },
+                              Click(IDCANCEL)});
+  DeleteAccount();
 }
 
 TEST_F(DeleteWithAccounts, CancelInTheVerificationDeletesNothing) {

@@ -106,6 +106,20 @@ TEST_F(OpenAccountTest, AFileThatIsNotAnAccountIsListedButRefused) {
   EXPECT_EQ(g_Messages[0].title, "File Type Error");
 }
 
+TEST_F(OpenAccountTest, ASlotFileThatCannotBeOpenedIsToldAndLeftOutOfTheList) {
+  WriteAccount(NEW_ACCOUNT_SLOT, "Household");
+  WriteAccount(SAMPLE_SLOT, "Sample Account");
+  const FileHeldOpen held(Slot(SAMPLE_SLOT));
+  ASSERT_TRUE(held.held());
+  Expect(DLG_OPEN_ACCOUNT, {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Household"}); },
+                            Click(IDCANCEL)});
+  OpenAccount();
+  ASSERT_EQ(g_Messages.size(), 1u);
+  EXPECT_EQ(g_Messages[0].text, "Unable to open account " + Slot(SAMPLE_SLOT) + ".");
+  EXPECT_EQ(g_Messages[0].title, "File Read Error");
+  EXPECT_FALSE(AccountIsOpen);
+}
+
 TEST_F(OpenAccountTest, AMissingRequestedFileCannotBeOpened) {
   CopyText(RequestedAccountPath, AccountPathSlots[NEW_ACCOUNT_SLOT]);
   OpenAccount();

@@ -63,7 +63,9 @@ TEST_F(StartupTest, ARecentAccountThatCannotBeOpenedBringsTheDialogBack) {
     SCOPED_TRACE(c.what);
     WriteAccount("SAMPLE.TVL", "Sample Account");   // an account exists, so the recent one is tried
     DeleteFileA(profile().AccountFile().c_str());
-    if (c.damaged) ASSERT_TRUE(profile().Write(profile().AccountFile(), e2e::BytesOf("not an account")));
+    if (c.damaged) {
+      ASSERT_TRUE(profile().Write(profile().AccountFile(), e2e::BytesOf("not an account")));
+    }
     ASSERT_TRUE(profile().Write(profile().OptionsFile(), OptionsFile(profile().AccountFile(), "")));
     App& app = Launch();
     PressStartup(app, STARTUP_OPEN_RECENT);
