@@ -90,26 +90,33 @@ void Measure(const std::string& folder, int rows) {
 
   std::vector<unsigned char> buffer(bytes.size());
   const double rawRead = MedianMs([&] { RawRead(path.c_str(), buffer); });
-  // The register's rows live in memory that an open has to take fresh; so does this read.
+  // The first open into a register takes its memory fresh, as the same read into a fresh buffer.
   const double rawReadFresh = MedianMs([&] {
     std::vector<unsigned char> fresh(bytes.size());
     RawRead(path.c_str(), fresh);
   });
-  std::vector<double> opens;
+  std::vector<double> firstOpens;
   for (int i = 0; i < RUNS; ++i) {
-    TransactionList list;
+    TransactionList fresh;
     ACCOUNTDATA read{};
     const double start = NowMs();
-    ReadAccountFile(path.c_str(), read, list);
-    opens.push_back(NowMs() - start);
-    if (list.Count() != static_cast<std::size_t>(rows)) std::printf("wrong row count %zu\n", list.Count());
+    ReadAccountFile(path.c_str(), read, fresh);
+    firstOpens.push_back(NowMs() - start);
   }
-  std::sort(opens.begin(), opens.end());
-  const double open = opens[RUNS / 2];
+  std::sort(firstOpens.begin(), firstOpens.end());
+  const double firstOpen = firstOpens[RUNS / 2];
+  // The program has one register for the whole run: opening closes the account (Clear) and reads.
+  static TransactionList theRegister;
+  const double open = MedianMs([&] {
+    theRegister.Clear();
+    ACCOUNTDATA read{};
+    ReadAccountFile(path.c_str(), read, theRegister);
+  });
+  if (theRegister.Count() != static_cast<std::size_t>(rows)) std::printf("wrong row count %zu\n", theRegister.Count());
 
-  std::printf("%6d rows (%8zu bytes): open %8.2f ms, raw read  %8.2f ms, ratio %5.2f; into a fresh buffer %8.2f ms, "
-              "ratio %5.2f\n",
-              rows, bytes.size(), open, rawRead, open / rawRead, rawReadFresh, open / rawReadFresh);
+  std::printf("%6d rows (%8zu bytes): open %8.2f ms, raw read  %8.2f ms, ratio %5.2f; first open %8.2f ms, "
+              "raw read into a fresh buffer %8.2f ms, ratio %5.2f\n",
+              rows, bytes.size(), open, rawRead, open / rawRead, firstOpen, rawReadFresh, firstOpen / rawReadFresh);
   std::printf("%6d rows (%8zu bytes): save %8.2f ms, raw write %8.2f ms, ratio %5.2f\n", rows, bytes.size(), save,
               rawWrite, save / rawWrite);
   DeleteFileA(path.c_str());

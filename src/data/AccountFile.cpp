@@ -12,8 +12,6 @@
 #include "ui/register/MainWindowShared.h"
 
 namespace {
-constexpr uint32_t RECORDS_PER_READ = 8192;   // 1 MB per system read
-
 // The bytes of the last save, kept: a save follows most edits, and memory taken fresh for every
 // save of a large register costs more than the copy itself.
 std::vector<unsigned char> g_SaveBytes;
@@ -22,22 +20,21 @@ void ShowNotAccountFile() {
   ShowMessageBox(g_hWnd, NOT_ACCOUNT_FILE_MESSAGE, FILE_TYPE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 
-// Reads count records from byte 128 on into the list, a block at a time. False only when memory
-// runs out; a file that shrank since it was counted gives what it still holds.
+// The records of the account file g_DataFile has open, read straight into the register's rows.
+class OpenFileRecords : public RecordSource {
+ public:
+  std::size_t ReadRecords(TransactionRecord* records, std::size_t count) override {
+    return g_DataFile.ReadRecords(records, static_cast<uint32_t>(count));
+  }
+};
+
+// Reads count records from byte 128 on into the list. False only when memory runs out; a file
+// that shrank since it was counted gives what it still holds.
 bool ReadRows(const char* path, long count, TransactionList& list) {
   if (!g_DataFile.OpenFileForReading(path)) return true;
   g_DataFile.MoveFilePointerPastACCOUNTDATA();
-  std::vector<TransactionRecord> block(count < static_cast<long>(RECORDS_PER_READ) ? count : RECORDS_PER_READ);
-  bool enoughMemory = true;
-  for (long left = count; left > 0 && enoughMemory;) {
-    const uint32_t wanted = left < static_cast<long>(block.size()) ? static_cast<uint32_t>(left)
-                                                                   : static_cast<uint32_t>(block.size());
-    const uint32_t got = g_DataFile.ReadRecords(block.data(), wanted);
-    const std::size_t bytes = static_cast<std::size_t>(got) * ACCOUNT_RECORD_SIZE;
-    enoughMemory = AppendAccountRecords(reinterpret_cast<const unsigned char*>(block.data()), bytes, list) == got;
-    if (got < wanted) break;
-    left -= got;
-  }
+  OpenFileRecords source;
+  const bool enoughMemory = AppendRecordsFrom(source, static_cast<std::size_t>(count), list);
   g_DataFile.CloseFile();
   return enoughMemory;
 }
@@ -74,11 +71,7 @@ bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& lis
   }
   header = buffer;
   const long count = g_DataFile.FileCountAcctRecords(path);
-  try {
-    if (count > 0 && !ReadRows(path, count, list)) return RefuseForMemory(list, count);
-  } catch (const std::bad_alloc&) {
-    return RefuseForMemory(list, count);
-  }
+  if (count > 0 && !ReadRows(path, count, list)) return RefuseForMemory(list, count);
   // The register is never empty.
   if (list.IsEmpty() && list.AppendEmpty() == nullptr) return RefuseForMemory(list, count);
   return true;

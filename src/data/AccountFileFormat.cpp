@@ -15,22 +15,48 @@ bool IsAccountHeader(const unsigned char* bytes, std::size_t size) {
   return size >= ACCOUNT_HEADER_SIZE && bytes[0] == ACCOUNT_FILE_MARK;
 }
 
-std::size_t AppendAccountRecords(const unsigned char* bytes, std::size_t size, TransactionList& list) {
-  const std::size_t count = size / ACCOUNT_RECORD_SIZE;
-  TransactionRecord record;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::memcpy(&record, bytes + i * ACCOUNT_RECORD_SIZE, ACCOUNT_RECORD_SIZE);
-    if (list.AppendRecord(record) == nullptr) return i;   // out of memory
+namespace {
+// A block of records is read and linked at a time: 8 MB, so that even a large account never
+// needs one block of memory that a 32-bit address space may not have free in one piece.
+constexpr std::size_t RECORDS_PER_BLOCK = 65536;
+
+// The records of an account file held in memory.
+class MemoryRecords : public RecordSource {
+ public:
+  MemoryRecords(const unsigned char* bytes, std::size_t size) : m_Bytes(bytes), m_Left(size) {}
+  std::size_t ReadRecords(TransactionRecord* records, std::size_t count) override {
+    const std::size_t whole = m_Left / ACCOUNT_RECORD_SIZE;
+    const std::size_t n = count < whole ? count : whole;
+    if (n > 0) std::memcpy(records, m_Bytes, n * ACCOUNT_RECORD_SIZE);
+    m_Bytes += n * ACCOUNT_RECORD_SIZE;
+    m_Left -= n * ACCOUNT_RECORD_SIZE;
+    return n;
   }
-  return count;
+
+ private:
+  const unsigned char* m_Bytes;
+  std::size_t m_Left;
+};
+}  // namespace
+
+bool AppendRecordsFrom(RecordSource& source, std::size_t count, TransactionList& list) {
+  for (std::size_t left = count; left > 0;) {
+    const std::size_t wanted = left < RECORDS_PER_BLOCK ? left : RECORDS_PER_BLOCK;
+    TransactionRecord* records = list.ReserveRecords(wanted);
+    if (records == nullptr) return false;
+    const std::size_t got = source.ReadRecords(records, wanted);
+    if (!list.LinkReservedRecords(got < wanted ? got : wanted)) return false;
+    if (got < wanted) break;
+    left -= got;
+  }
+  return true;
 }
 
 bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list) {
   if (!IsAccountHeader(bytes, size)) return false;
   const std::size_t records = CountAccountRecords(size);
-  const std::size_t appended =
-      AppendAccountRecords(bytes + ACCOUNT_HEADER_SIZE, size - ACCOUNT_HEADER_SIZE, list);
-  if (appended < records || (records == 0 && list.AppendEmpty() == nullptr)) {
+  MemoryRecords source(bytes + ACCOUNT_HEADER_SIZE, size - ACCOUNT_HEADER_SIZE);
+  if (!AppendRecordsFrom(source, records, list) || (records == 0 && list.AppendEmpty() == nullptr)) {
     list.Clear();
     return false;
   }

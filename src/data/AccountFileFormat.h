@@ -19,9 +19,21 @@ uint32_t CountAccountRecords(uint64_t fileSize);
 // At least 128 bytes and a first byte of 0xFE.
 bool IsAccountHeader(const unsigned char* bytes, std::size_t size);
 
-// Appends one row per whole 128-byte record in bytes; returns how many were appended (fewer
-// only when memory runs out).
-std::size_t AppendAccountRecords(const unsigned char* bytes, std::size_t size, TransactionList& list);
+// Where the records of an account come from: an open file, or bytes in memory.
+class RecordSource {
+ public:
+  // Fills up to count records in place and returns how many whole records it filled; fewer
+  // than count when the source ends early.
+  virtual std::size_t ReadRecords(TransactionRecord* records, std::size_t count) = 0;
+
+ protected:
+  ~RecordSource() = default;
+};
+
+// Appends up to count records of source to the list, read straight into the rows' memory a
+// block at a time; a source that ends early gives the rows it held. False only when memory
+// runs out (the rows read so far stay in the list).
+bool AppendRecordsFrom(RecordSource& source, std::size_t count, TransactionList& list);
 
 // The whole file in memory: false when it is not an account file, or memory runs out (header
 // untouched, list left empty); otherwise the header, every record, and one empty row when the

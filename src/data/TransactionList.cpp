@@ -1,68 +1,13 @@
 // The register list: rows and nodes come from chunked pools (stable addresses, neighbouring
-// rows close together in memory), running balances, the sort of an edited row and the views.
+// rows close together in memory), the sort of an edited row and the rows of a view.
 #include "data/TransactionList.h"
 
-#include <cmath>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <utility>
-#include <vector>
 
-#if defined(__GNUC__)
-#define UNLIKELY(condition) __builtin_expect(!!(condition), 0)
-#else
-#define UNLIKELY(condition) (condition)
-#endif
+#include "data/ChunkPool.h"
 
 namespace {
-
-constexpr std::size_t CHUNK_ROWS = 1024;
-
-// Fixed-size objects handed out from chunks that never move; freed objects are reused first.
-template <typename T>
-class ChunkPool {
- public:
-  T* Take() {
-    if (!m_Free.empty()) {
-      T* object = m_Free.back();
-      m_Free.pop_back();
-      return object;
-    }
-    if (m_Chunks.empty() || m_UsedInLastChunk == CHUNK_ROWS) {
-      std::unique_ptr<T[]> chunk(new (std::nothrow) T[CHUNK_ROWS]);
-      if (!chunk) return nullptr;
-      if (!Reserve()) return nullptr;
-      m_Chunks.push_back(std::move(chunk));
-      m_UsedInLastChunk = 0;
-    }
-    return &m_Chunks.back()[m_UsedInLastChunk++];
-  }
-
-  // False when memory is exhausted; Give then never needs to allocate.
-  bool Reserve() {
-    try {
-      m_Free.reserve((m_Chunks.size() + 1) * CHUNK_ROWS);
-      m_Chunks.reserve(m_Chunks.size() + 1);
-      return true;
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
-  }
-
-  void Give(T* object) { m_Free.push_back(object); }
-
-  void Release() {
-    m_Chunks.clear();
-    m_Free.clear();
-    m_UsedInLastChunk = 0;
-  }
-
- private:
-  std::vector<std::unique_ptr<T[]>> m_Chunks;
-  std::vector<T*> m_Free;
-  std::size_t m_UsedInLastChunk = 0;
-};
 
 // Whether the record of n belongs before the record of p (n follows p in the list).
 bool BelongsBefore(const TransactionRecord& n, const TransactionRecord& p) {
@@ -81,19 +26,12 @@ struct TransactionList::Pools {
   ChunkPool<TransactionRecord> records;
 };
 
-const char* BalanceErrorMessage(int result) {
-  switch (result) {
-    case OPENING_BALANCE_TOO_LARGE: return OPENING_BALANCE_TOO_LARGE_MESSAGE;
-    case ENDING_BALANCE_TOO_LARGE: return ENDING_BALANCE_TOO_LARGE_MESSAGE;
-    default: return nullptr;
-  }
-}
-
 TransactionList::TransactionList() : m_Pools(new Pools) {}
 
 TransactionList::~TransactionList() { delete m_Pools; }
 
 TransactionNode* TransactionList::NewNode() {
+  m_Reserved = 0;   // a row taken now may take the reserved place
   TransactionNode* node = m_Pools->nodes.Take();
   if (node == nullptr) return nullptr;
   TransactionRecord* record = m_Pools->records.Take();
@@ -135,6 +73,41 @@ TransactionNode* TransactionList::AppendRecord(const TransactionRecord& record) 
   return node;
 }
 
+TransactionRecord* TransactionList::ReserveRecords(std::size_t count) {
+  m_Reserved = 0;
+  m_ReservedRecords = count > 0 ? m_Pools->records.Reserve(count) : nullptr;
+  if (m_ReservedRecords != nullptr) m_Reserved = count;
+  return m_ReservedRecords;
+}
+
+bool TransactionList::LinkReservedRecords(std::size_t count) {
+  if (count > m_Reserved) return false;
+  TransactionRecord* const records = m_ReservedRecords;
+  m_Reserved = 0;
+  m_ReservedRecords = nullptr;
+  if (count == 0) return true;
+  TransactionNode* nodes = m_Pools->nodes.Reserve(count);
+  if (nodes == nullptr) return false;
+  m_Pools->records.Commit(count);
+  m_Pools->nodes.Commit(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    TransactionNode& node = nodes[i];
+    node.record = records + i;
+    node.balance = 0;
+    node.prev = i > 0 ? &nodes[i - 1] : m_Last;
+    node.next = i + 1 < count ? &nodes[i + 1] : nullptr;
+  }
+  if (m_Last != nullptr) {
+    m_Last->next = nodes;
+  } else {
+    m_First = nodes;
+    m_Top = nodes;
+  }
+  m_Last = nodes + (count - 1);
+  m_Count += count;
+  return true;
+}
+
 TransactionNode* TransactionList::InsertEmptyBefore(TransactionNode* before) {
   if (before == nullptr) return AppendEmpty();
   TransactionNode* node = NewNode();
@@ -164,8 +137,9 @@ void TransactionList::Unlink(TransactionNode* node) {
 }
 
 void TransactionList::Clear() {
-  m_Pools->nodes.Release();
-  m_Pools->records.Release();
+  m_Pools->nodes.Reset();
+  m_Pools->records.Reset();
+  m_Reserved = 0;
   m_First = nullptr;
   m_Last = nullptr;
   m_Top = nullptr;
@@ -225,88 +199,3 @@ bool TransactionList::SortEditedRow(TransactionNode* node) {
   if (moved) SetTopAtVisibleIndex(m_TopIndex);
   return moved;
 }
-
-// On 32-bit x86 the compiler's default x87 arithmetic keeps sums in 80 bits, so a running
-// balance would not be its double value when it is tested: 9999999.98 + 0.01 would exceed
-// 9999999.99. The balance code uses SSE2 there, whose arithmetic is exactly double.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__i386__)
-#define BALANCE_ARITHMETIC_IN_SSE2 1
-#pragma GCC push_options
-#pragma GCC target("sse2,fpmath=sse")
-#endif
-
-namespace {
-
-// One row's step: its amount added to the balance it continues from, near-zero set to 0.
-// |balance| < tolerance is the same test as -tolerance < balance < tolerance (a NaN fails
-// both); written as a rarely taken branch it keeps the snap off the chain of additions.
-Amount NextBalance(Amount from, const TransactionRecord& record) {
-  Amount balance = (record.deposit - record.payment) + from;
-  if (UNLIKELY(std::fabs(balance) < BALANCE_TOLERANCE)) balance = 0.0;
-  return balance;
-}
-
-bool CannotDisplay(Amount balance) { return balance > DISPLAY_LIMIT || balance < -DISPLAY_LIMIT; }
-
-}  // namespace
-
-// The All view walks the list once: the reconciled rows' running total (the opening balance)
-// and the running balance of every row are two independent sums. The Current view needs the
-// opening balance before its walk over the unreconciled rows can start, so it walks twice.
-int TransactionList::RecomputeBalances() {
-  return m_View == RegisterView::All ? RecomputeAllView() : RecomputeCurrentView();
-}
-
-int TransactionList::RecomputeAllView() {
-  Amount opening = 0;
-  Amount running = 0;
-  bool openingTooLarge = false;
-  bool tooLarge = false;
-  int visible = 0;
-  for (TransactionNode* n = m_First; n != nullptr; n = n->next) {
-    const TransactionRecord& record = *n->record;
-    if (IsReconciled(record)) {
-      opening = NextBalance(opening, record);
-      openingTooLarge = openingTooLarge || CannotDisplay(opening);
-    }
-    running = NextBalance(running, record);
-    n->balance = running;
-    ++visible;
-    tooLarge = tooLarge || CannotDisplay(running);
-  }
-  m_OpeningBalance = opening;
-  m_EndingBalance = running;
-  m_VisibleCount = visible;
-  if (tooLarge) return ENDING_BALANCE_TOO_LARGE;
-  return openingTooLarge ? OPENING_BALANCE_TOO_LARGE : BALANCES_OK;
-}
-
-int TransactionList::RecomputeCurrentView() {
-  Amount running = 0;
-  bool openingTooLarge = false;
-  for (TransactionNode* n = m_First; n != nullptr; n = n->next) {
-    if (!IsReconciled(*n->record)) continue;
-    running = NextBalance(running, *n->record);
-    n->balance = running;
-    openingTooLarge = openingTooLarge || CannotDisplay(running);
-  }
-  m_OpeningBalance = running;
-
-  bool tooLarge = false;
-  int visible = 0;
-  for (TransactionNode* n = m_First; n != nullptr; n = n->next) {
-    if (IsReconciled(*n->record)) continue;
-    running = NextBalance(running, *n->record);
-    n->balance = running;
-    ++visible;
-    tooLarge = tooLarge || CannotDisplay(running);
-  }
-  m_EndingBalance = running;
-  m_VisibleCount = visible;
-  if (tooLarge) return ENDING_BALANCE_TOO_LARGE;
-  return openingTooLarge ? OPENING_BALANCE_TOO_LARGE : BALANCES_OK;
-}
-
-#if defined(BALANCE_ARITHMETIC_IN_SSE2)
-#pragma GCC pop_options
-#endif

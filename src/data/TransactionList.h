@@ -47,7 +47,14 @@ class TransactionList {
   // Takes node out and frees it with its record. When node was top, top moves to its next
   // row (or the previous one at the end). A null node is ignored.
   void Unlink(TransactionNode* node);
-  // Frees every row; the list is empty, topIndex and the counts are 0. The view is kept.
+  // Room for count records side by side, for a reader to fill in one go before
+  // LinkReservedRecords; nullptr when memory runs out. Any other change of the list ends it.
+  TransactionRecord* ReserveRecords(std::size_t count);
+  // Appends the first count records of the reservation as rows, in order. False, with nothing
+  // appended, when memory for their rows runs out or count is more than was reserved.
+  bool LinkReservedRecords(std::size_t count);
+  // Takes out every row; the list is empty, topIndex and the counts are 0. The view is kept, and
+  // so is the rows' memory, for the next account.
   void Clear();
 
   // topIndex = k and top = the k-th row (from 0) of the current view.
@@ -97,5 +104,7 @@ class TransactionList {
   Amount m_EndingBalance = 0;
   int m_VisibleCount = 0;
   std::size_t m_Count = 0;
+  TransactionRecord* m_ReservedRecords = nullptr;   // the last ReserveRecords, until linked
+  std::size_t m_Reserved = 0;                      // how many records it holds; 0: none
   Pools* m_Pools;
 };

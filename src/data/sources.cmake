@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsLogic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunningBalances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamExceptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransactionList.cpp

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/TransactionList.h"
@@ -134,4 +136,47 @@ TEST(AccountFileFormat, EmptyRowsAreWrittenAsZeroRecords) {
   BuildAccountFileBytes(header, list, written);
   ASSERT_EQ(written.size(), 384u);
   EXPECT_EQ(Bytes(written.begin() + 256, written.end()), Bytes(128, 0));
+}
+
+namespace {
+// Records numbered in their descriptions; it can stop early, as a file that shrank does.
+class NumberedRecords : public RecordSource {
+ public:
+  explicit NumberedRecords(std::size_t available) : m_Left(available) {}
+  std::size_t ReadRecords(TransactionRecord* records, std::size_t count) override {
+    const std::size_t n = count < m_Left ? count : m_Left;
+    for (std::size_t i = 0; i < n; ++i) {
+      records[i] = TransactionRecord{};
+      std::snprintf(records[i].description, sizeof records[i].description, "%zu", m_Next++);
+    }
+    m_Left -= n;
+    return n;
+  }
+
+ private:
+  std::size_t m_Left;
+  std::size_t m_Next = 0;
+};
+}  // namespace
+
+TEST(AccountFileFormat, RecordsAreAppendedInOrderAcrossBlocksAndUpToWhereTheSourceEnds) {
+  struct Case {
+    std::size_t wanted;
+    std::size_t available;
+  };
+  const Case cases[] = {{150000, 150000}, {150000, 70000}, {3, 0}};
+  for (const Case& c : cases) {
+    TransactionList list;
+    NumberedRecords source(c.available);
+    ASSERT_TRUE(AppendRecordsFrom(source, c.wanted, list)) << c.wanted << " " << c.available;
+    ASSERT_EQ(list.Count(), c.available);
+    std::size_t i = 0;
+    const TransactionNode* previous = nullptr;
+    for (const TransactionNode* n = list.first(); n != nullptr; n = n->next, ++i) {
+      ASSERT_EQ(std::to_string(i), n->record->description);
+      ASSERT_EQ(n->prev, previous);
+      previous = n;
+    }
+    EXPECT_EQ(list.last(), previous);
+  }
 }

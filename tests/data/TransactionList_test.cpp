@@ -228,7 +228,9 @@ TEST(RecomputeBalances, NearZeroBalancesBecomeExactlyZero) {
     list.RecomputeBalances();
     EXPECT_EQ(list.endingBalance(), c.ending) << c.what;
     EXPECT_EQ(list.last()->balance, c.ending) << c.what;
-    if (c.ending == 0) EXPECT_FALSE(std::signbit(list.endingBalance())) << c.what;
+    if (c.ending == 0) {
+      EXPECT_FALSE(std::signbit(list.endingBalance())) << c.what;
+    }
   }
 }
 
@@ -435,4 +437,48 @@ TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {
   TransactionList empty;
   empty.SetTopAtVisibleIndex(0);
   EXPECT_EQ(empty.top(), nullptr);
+}
+
+TEST(TransactionList, ReservedRecordsAreLinkedInOrderAfterTheRowsThereAre) {
+  TransactionList list;
+  Add(list, {"before", false, 0, 0});
+  TransactionRecord* records = list.ReserveRecords(3);
+  ASSERT_NE(records, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    records[i] = TransactionRecord{};
+    std::snprintf(records[i].description, sizeof records[i].description, "r%d", i);
+  }
+  EXPECT_FALSE(list.LinkReservedRecords(4));   // more than was reserved: nothing linked
+  EXPECT_EQ(list.ReserveRecords(3), records);  // the same place, still filled
+  ASSERT_TRUE(list.LinkReservedRecords(2));    // a reader that filled two of them
+  Add(list, {"after", false, 0, 0});
+  EXPECT_EQ(Order(list), "before,r0,r1,after");
+  ExpectConsistent(list);
+  EXPECT_EQ(list.top(), list.first());
+
+  list.Unlink(list.first()->next);             // a linked row is freed like any other
+  EXPECT_EQ(Order(list), "before,r1,after");
+  EXPECT_EQ(list.AppendEmpty()->record->description[0], '\0');
+  ExpectConsistent(list);
+
+  // Taking a row in between ends the reservation: its place may be the new row's.
+  ASSERT_NE(list.ReserveRecords(2), nullptr);
+  list.AppendEmpty();
+  EXPECT_FALSE(list.LinkReservedRecords(1));
+  EXPECT_EQ(list.Count(), 5u);
+}
+
+TEST(TransactionList, AClearedListReadsTheNextAccountIntoTheSameMemory) {
+  TransactionList list;
+  TransactionRecord* first = list.ReserveRecords(5000);
+  ASSERT_NE(first, nullptr);
+  std::memset(first, 0, 5000 * sizeof(TransactionRecord));
+  ASSERT_TRUE(list.LinkReservedRecords(5000));
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.ReserveRecords(5000), first);
+  ASSERT_TRUE(list.LinkReservedRecords(5000));
+  EXPECT_EQ(list.first()->record, first);
+  EXPECT_EQ(list.Count(), 5000u);
+  ExpectConsistent(list);
 }
