@@ -90,6 +90,13 @@ void DropFocusRowNode(EditGrid& grid) {
   grid.FocusRecord().ClearRow();
 }
 
+// The blank last row below the data goes; the focus moves up to the last record.
+void DropBlankRowBelowData(EditGrid& grid) {
+  DropFocusRowNode(grid);
+  --lastFilledRow;
+  --grid.m_Focus;
+}
+
 // How far the focus moves down: 0 when the record has just been marked R in the Current view,
 // because it leaves the view and the next record moves up into its row.
 int32_t StepDown(const EditGrid& grid) {
@@ -101,8 +108,22 @@ int32_t StepDown(const EditGrid& grid) {
 void SaveWhenModified(EditGrid& grid) {
   if (!RowsModified) return;
   ShowFocusRowAgain(grid);
+  // The edited record goes to its place while the focus row still names its node: refreshing the
+  // balances maps the rows anew, and in the Current view a record just marked R has no row left.
+  g_Register.SortEditedRow(NodeOfRow(grid.m_Focus));
   grid.RefreshBalances(Top());
   SaveAccount();
+}
+
+// Before the focus leaves its row upwards: the row is committed and, when modified, saved.
+// False when the row was rejected; the focus stays where it is.
+bool CommitAndSaveFocusRow(EditGrid& grid) {
+  if (!CommitFocusRow(grid)) {
+    RestoreFocus(grid);
+    return false;
+  }
+  if (grid.FocusRecord().m_InputStatus != DATE_NOT_VALID && BalancesFine()) SaveWhenModified(grid);
+  return true;
 }
 
 // --- Clicks and the scroll bar's thumb ---------------------------------------------------------
@@ -136,9 +157,7 @@ bool LeaveFocusRow(EditGrid& grid) {
       // In row 0 the blank row stays: the view would have nothing left to show.
       if (grid.m_Focus == 0) return grid.TailCheck();
       if (!focus.IsRecordEmpty()) break;
-      DropFocusRowNode(grid);
-      --lastFilledRow;
-      --grid.m_Focus;
+      DropBlankRowBelowData(grid);
       return true;
     default:
       break;
@@ -229,9 +248,15 @@ void OnNextRow(EditGrid& grid, const GridEvent& event) {
   grid.FocusCell(grid.m_Focus, event.keyCode == KEY_CODE_ENTER ? DATE_FLD : grid.m_FocusField);
 }
 
+// Nothing above the first record: a beep, and the rows shown again, since a save before the
+// move may have sorted the edited record into another row.
 void ScrollUpOneOrBeep(EditGrid& grid) {
-  if (g_Register.topIndex() > 0) ScrollTo(grid, g_Register.topIndex() - 1);
-  else RegisterBeep();
+  if (g_Register.topIndex() > 0) {
+    ScrollTo(grid, g_Register.topIndex() - 1);
+    return;
+  }
+  RegisterBeep();
+  RefillFromTop(grid);
 }
 
 void OnPreviousRow(EditGrid& grid) {
@@ -239,26 +264,18 @@ void OnPreviousRow(EditGrid& grid) {
     if (grid.m_Focus == 0) {
       ScrollUpOneOrBeep(grid);   // the blank record stays in the list
     } else {
-      DropFocusRowNode(grid);
-      --lastFilledRow;
-      --grid.m_Focus;
+      DropBlankRowBelowData(grid);
       RefillFromTop(grid);
     }
   } else {
-    if (!CommitFocusRow(grid)) {
-      RestoreFocus(grid);
-      return;
+    if (!CommitAndSaveFocusRow(grid)) return;
+    if (grid.m_Focus == 0) {
+      ScrollUpOneOrBeep(grid);
+    } else {
+      --grid.m_Focus;
+      RefillFromTop(grid);
     }
-    if (grid.FocusRecord().m_InputStatus != DATE_NOT_VALID && BalancesFine()) {
-      SaveWhenModified(grid);
-      if (grid.m_Focus == 0) {
-        ScrollUpOneOrBeep(grid);
-      } else {
-        --grid.m_Focus;
-        RefillFromTop(grid);
-      }
-      if (NodeOfRow(0) == g_Register.last()) grid.m_FocusField = DATE_FLD;
-    }
+    if (NodeOfRow(0) == g_Register.last()) grid.m_FocusField = DATE_FLD;
   }
   grid.FocusCell(grid.m_Focus, grid.m_FocusField);
 }
@@ -309,14 +326,8 @@ void OnPageUp(EditGrid& grid) {
   if (IsBlankLastRow(grid)) {
     PageUpFromBlankRow(grid);
   } else {
-    if (!CommitFocusRow(grid)) {
-      RestoreFocus(grid);
-      return;
-    }
-    if (grid.FocusRecord().m_InputStatus != DATE_NOT_VALID && BalancesFine()) {
-      SaveWhenModified(grid);
-      RefillFromTop(grid);
-    }
+    if (!CommitAndSaveFocusRow(grid)) return;
+    RefillFromTop(grid);
     const int32_t topIndex = g_Register.topIndex();
     if (topIndex < PAGE_ROWS) {
       if (topIndex == 0 && grid.m_Focus == 0) RegisterBeep();

@@ -161,6 +161,48 @@ TEST_F(RegisterEditing, AnEarlierDateMovesTheRowBeforeEveryLaterRow) {
                       Row("2/3/09", "", "Feb 3", 1, 0), Row("2/10/09", "", "Feb 10", 1, 0)}));
 }
 
+// A record redated from the top row and left upwards (a beep: nothing is above it) is saved in
+// its new place, and the rows show the records where they now are: the next commit of the top
+// row must not write the redated record over the one that took its place.
+TEST_F(RegisterEditing, ARowRedatedAtTheTopAndLeftUpwardsIsShownInItsNewPlace) {
+  const TransactionRecord a = Row("12/2/09", "", "A", 1, 0), b = Row("12/3/09", "", "B", 2, 0);
+  OpenWith({OPENING, a, b});
+  ClickCell(0, DATE_COL);
+  app().Type("12/9/09");
+  app().Press("Up");
+  const TransactionRecord redated = Row("12/9/09", "", "A", 1, 0);
+  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, b, redated}));
+  EXPECT_EQ(Text(0, DESC_COL), "B");
+  EXPECT_EQ(Text(1, DESC_COL), "A");
+
+  app().Press("Down");
+  ClickCell(1, DESC_COL);
+  app().Type("Ink");
+  app().Press("Down");
+  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, b, Row("12/9/09", "", "Ink", 1, 0)}));
+}
+
+// In the Current view a row marked R and redated in one visit leaves the view; it is still
+// sorted into its new place before the file is written.
+TEST_F(RegisterEditing, ARowMarkedAndRedatedInTheCurrentViewIsSavedInDateOrder) {
+  const TransactionRecord a = Row("12/2/09", "", "A", 1, 0), b = Row("12/3/09", "", "B", 2, 0),
+                          c = Row("12/4/09", "", "C", 3, 0), d = Row("12/5/09", "", "D", 4, 0);
+  for (const char* key : {"Down", "Up", "PageDown", "PageUp"}) {
+    SCOPED_TRACE(key);
+    OpenWith({OPENING, a, b, c, d});
+    ClickCell(1, R_COL);
+    app().Type("r");
+    app().Press("Tab");
+    app().Type("12/10/09");
+    app().Press(key);
+    EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, a, c, d, Row("12/10/09", "", "B", 2, 0, true)}));
+    EXPECT_EQ(Text(0, DESC_COL), "A");
+    EXPECT_EQ(Text(1, DESC_COL), "C");
+    EXPECT_EQ(Text(2, DESC_COL), "D");
+    EXPECT_EQ(app().Close(), 0u);
+  }
+}
+
 TEST_F(RegisterEditing, TypedAmountsAreCheckedAndStoredAsTyped) {
   struct Case {
     const char* typed;
