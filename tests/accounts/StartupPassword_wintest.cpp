@@ -34,6 +34,7 @@ TEST_F(StartupPasswordTest, OnlyTheExactTextOfTheFirstEightCharactersPasses) {
                             GetWindowTextA(d, title, sizeof title);
                             EXPECT_STREQ(title, "Password");
                             EXPECT_EQ(TextOf(d, IDC_PASSWORD), "");
+                            EXPECT_TRUE(GetWindowLongA(GetDlgItem(d, IDC_PASSWORD), GWL_STYLE) & ES_PASSWORD);
                           },
                           Type(IDC_PASSWORD, a.typed), Click(IDOK)});
     if (!a.passes) Expect(DLG_PASSWORD_INCORRECT, {Click(IDCANCEL)});
