@@ -38,10 +38,18 @@ TransactionRecord* RecordOfRow(int32_t row) {
   return nodeTable[row]->record;
 }
 
-// The amount an accepted text in an amount field stands for, given what the record holds.
+// The record's payment or deposit, by the field.
 Amount& AmountOf(TransactionRecord& record, int32_t field) {
   return field == PAYMENT_FLD ? record.payment : record.deposit;
 }
+
+// The row's copy of the amount last read from the payment or deposit field.
+double& CopyOf(EditRecord& row, int32_t field) {
+  return field == PAYMENT_FLD ? row.m_Payment : row.m_Deposit;
+}
+
+int32_t OtherAmountField(int32_t field) { return field == PAYMENT_FLD ? DEPOSIT_FLD : PAYMENT_FLD; }
+
 // The R field accepts "R" or nothing; anything else is emptied and the focus stays.
 bool RunMarkCheck(EditRecord& row) {
   if (IsAcceptedMark(row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0])) return true;
@@ -87,8 +95,8 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
   TransactionRecord* record = RecordOfRow(row.m_Row);
   const Amount stored = record != nullptr ? AmountOf(*record, row.m_FocusField) : 0;
   const Amount value = TypedAmountValue(text, AMOUNT_STEP_CHARS, stored);
-  double& copy = payment ? row.m_Payment : row.m_Deposit;
-  double& other = payment ? row.m_Deposit : row.m_Payment;
+  double& copy = CopyOf(row, row.m_FocusField);
+  double& other = CopyOf(row, OtherAmountField(row.m_FocusField));
   copy = value;
   if (record != nullptr) AmountOf(*record, row.m_FocusField) = value;
 
@@ -104,87 +112,97 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
   return true;
 }
 
+// --- GetInput's steps ---------------------------------------------------------------------------
+
+int32_t Rejected(EditRecord& row) {
+  row.m_InputStatus = DATE_NOT_VALID;
+  row.m_ErrorFlag = 1;
+  return 1;
+}
+
+bool ReadMark(EditRecord& row, TransactionRecord& record) {
+  const char mark = row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0];
+  if (!IsAcceptedMark(mark)) {
+    TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
+    row.Fields[R_FLD]->SetText("");
+    return false;
+  }
+  record.mark[0] = mark;
+  record.mark[1] = '\0';
+  return true;
+}
+
+bool ReadDate(EditRecord& row, TransactionRecord& record) {
+  FieldText date;   // ParseDate may cut the text it is given
+  CopyText(date, row.Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
+  if (!g_DateEntry.ParseDate(date)) {
+    CloseFindDialog();
+    ShowDateError(g_hWnd, DATE_ERROR_REGISTER);
+    return false;
+  }
+  row.m_InputStatus = DATE_VALID;
+  CopyText(record.dateKey, g_DateEntry.key());
+  record.year = static_cast<uint16_t>(g_DateEntry.year());
+  record.dayOfYear = static_cast<uint16_t>(g_DateEntry.dayOfYear());
+  return true;
+}
+
+void ReadNumAndDescription(EditRecord& row, TransactionRecord& record) {
+  CopyPrefix(record.numText, row.Fields[NUM_FLD]->ReadText(FIELD_READ_CHARS), NUM_TEXT_CHARS);
+  record.numValue = static_cast<uint16_t>(ParseInteger(record.numText));
+  CopyText(record.description, row.Fields[DESC_FLD]->ReadText(FIELD_READ_CHARS));
+}
+
+// Both amount fields into the row's copies; false when one is rejected.
+bool ReadAmounts(EditRecord& row, TransactionRecord& record) {
+  for (int32_t field = PAYMENT_FLD; field <= DEPOSIT_FLD; ++field) {
+    FieldText text;
+    row.Fields[field]->GetInput(text);
+    if (row.Fields[field]->TakeBadFlag() != 0) {
+      if (field == DEPOSIT_FLD) LogMessage("2 EditRecord::GetInput");
+      TellAboutInput(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
+      return false;
+    }
+    CopyOf(row, field) = TypedAmountValue(text, FIELD_READ_CHARS, AmountOf(record, field));
+  }
+  return true;
+}
+
+// The record keeps one amount. When the balances cannot take it, the record gets the dropped
+// amount back: it keeps what was typed until the row is committed successfully.
+int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
+  // For a key event the field in which the key was pressed decides, else the focus field.
+  const int32_t focusField = g_GridEvent.type == EVENT_KEY ? row.m_PrevFocusField : row.m_FocusField;
+  const int32_t kept = KeptAmountField(row.m_Payment, row.m_Deposit, focusField);
+  const int32_t dropped = OtherAmountField(kept);
+  const bool oneTyped = (row.m_Payment == 0) != (row.m_Deposit == 0);
+  AmountOf(record, kept) = CopyOf(row, kept);
+  AmountOf(record, dropped) = 0;
+
+  const int result = g_Register.RecomputeBalances();
+  if (result != BALANCES_OK) {
+    TellBalanceProblem(result);
+    AmountOf(record, dropped) = CopyOf(row, dropped);
+    return Rejected(row);
+  }
+  if (!oneTyped) row.Fields[dropped]->SetText("");
+  row.m_Payment = 0;
+  row.m_Deposit = 0;
+  return 0;
+}
+
 }  // namespace
 
 int32_t EditRecord::GetInput(TransactionRecord* record) {
   m_ErrorFlag = 0;
   m_InputStatus = DATE_NOT_VALID;
   if (record == nullptr) return 0;
-
-  const char mark = Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0];
-  if (!IsAcceptedMark(mark)) {
-    TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
-    m_ErrorFlag = 1;
-    Fields[R_FLD]->SetText("");
-    return 1;
-  }
-  record->mark[0] = mark;
-  record->mark[1] = '\0';
-
-  FieldText date;
-  CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
-  if (!g_DateEntry.ParseDate(date)) {
-    CloseFindDialog();
-    ShowDateError(g_hWnd, DATE_ERROR_REGISTER);
-    m_ErrorFlag = 1;
-    m_InputStatus = DATE_NOT_VALID;
-    return 1;
-  }
-  m_InputStatus = DATE_VALID;
-  CopyText(record->dateKey, g_DateEntry.key());
-  record->year = static_cast<uint16_t>(g_DateEntry.year());
-  record->dayOfYear = static_cast<uint16_t>(g_DateEntry.dayOfYear());
-
-  CopyPrefix(record->numText, Fields[NUM_FLD]->ReadText(FIELD_READ_CHARS), NUM_TEXT_CHARS);
-  record->numValue = static_cast<uint16_t>(ParseInteger(record->numText));
-
-  CopyText(record->description, Fields[DESC_FLD]->ReadText(FIELD_READ_CHARS));
-
-  for (int32_t field = PAYMENT_FLD; field <= DEPOSIT_FLD; ++field) {
-    FieldText text;
-    Fields[field]->GetInput(text);
-    if (Fields[field]->TakeBadFlag() != 0) {
-      if (field == DEPOSIT_FLD) LogMessage("2 EditRecord::GetInput");
-      TellAboutInput(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
-      m_InputStatus = DATE_NOT_VALID;
-      m_ErrorFlag = 1;
-      return 1;
-    }
-    const Amount value = TypedAmountValue(text, FIELD_READ_CHARS, AmountOf(*record, field));
-    (field == PAYMENT_FLD ? m_Payment : m_Deposit) = value;
-  }
-
-  // A row keeps one amount: the only one typed, or, with both or neither, the one of the field
-  // that had the focus (where the key was pressed, for a key event).
-  int32_t kept = PAYMENT_FLD;
-  if (m_Deposit == 0 && m_Payment != 0) {
-    kept = PAYMENT_FLD;
-  } else if (m_Payment == 0 && m_Deposit != 0) {
-    kept = DEPOSIT_FLD;
-  } else {
-    const int32_t deciding = g_GridEvent.type == EVENT_KEY ? m_PrevFocusField : m_FocusField;
-    kept = deciding == PAYMENT_FLD ? PAYMENT_FLD : DEPOSIT_FLD;
-  }
-  const int32_t dropped = kept == PAYMENT_FLD ? DEPOSIT_FLD : PAYMENT_FLD;
-  const bool bothTyped = m_Payment != 0 && m_Deposit != 0;
-  const bool neitherTyped = m_Payment == 0 && m_Deposit == 0;
-  record->payment = kept == PAYMENT_FLD ? m_Payment : 0;
-  record->deposit = kept == DEPOSIT_FLD ? m_Deposit : 0;
-
-  const int result = g_Register.RecomputeBalances();
-  if (result != BALANCES_OK) {
-    TellBalanceProblem(result);
-    m_InputStatus = DATE_NOT_VALID;
-    m_ErrorFlag = 1;
-    // The row keeps what was typed until it is committed successfully.
-    AmountOf(*record, dropped) = dropped == PAYMENT_FLD ? m_Payment : m_Deposit;
-    return 1;
-  }
-  if (bothTyped || neitherTyped) Fields[dropped]->SetText("");
-
-  m_Payment = 0;
-  m_Deposit = 0;
-  return 0;
+  // The steps write into the record as they go: a row rejected at its amounts already has its
+  // new mark, date, number and description.
+  if (!ReadMark(*this, *record) || !ReadDate(*this, *record)) return Rejected(*this);
+  ReadNumAndDescription(*this, *record);
+  if (!ReadAmounts(*this, *record)) return Rejected(*this);
+  return KeepOneAmount(*this, *record);
 }
 
 void EditRecord::RunWindow(GridEvent* event) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shell/BoundedText.h"
 #include "ui/register/GridTypes.h"
 #include "values/Amount.h"
 #include "values/Numbers.h"
@@ -64,16 +65,20 @@ inline FieldMove MoveForKey(int32_t field, int32_t keyAction, bool amountNotZero
   }
 }
 
+// The amount field whose amount a committed row keeps: the only one typed, or, with both or
+// neither, the payment when the deciding focus field is the payment field, else the deposit.
+inline int32_t KeptAmountField(Amount payment, Amount deposit, int32_t focusField) {
+  if (deposit == 0 && payment != 0) return PAYMENT_FLD;
+  if (payment == 0 && deposit != 0) return DEPOSIT_FLD;
+  return focusField == PAYMENT_FLD ? PAYMENT_FLD : DEPOSIT_FLD;
+}
+
 // The value of an accepted amount text (already stripped to digits and points). A field that
 // still shows the stored amount as the register wrote it stands for that stored amount, so that
 // committing a row again never rounds 12.346 to the 12.35 it shows.
 inline Amount TypedAmountValue(const char* strippedText, std::size_t maxChars, Amount stored) {
-  char text[96] = {};   // a register field holds at most 88 characters
-  std::size_t n = 0;
-  while (n < maxChars && n < sizeof(text) - 1 && strippedText[n] != '\0') {
-    text[n] = strippedText[n];
-    ++n;
-  }
+  char text[96];   // a register field holds at most 88 characters
+  CopyPrefix(text, strippedText, maxChars);
   if (stored != 0) {
     AmountText shown;
     if (FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0) return stored;

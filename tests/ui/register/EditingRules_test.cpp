@@ -1,5 +1,5 @@
 // The window-free rules of field input: the key action of an event, where each key leaves the
-// focus with which row action, and the value a typed amount stands for.
+// focus with which row action, which amount a row keeps, and the value a typed amount stands for.
 #include <gtest/gtest.h>
 
 #include "ui/register/FieldInput.h"
@@ -62,6 +62,25 @@ TEST(EditingRules, UpDownAndPagesLeaveTheFieldAsItIsInEveryField) {
     EXPECT_EQ(MoveForKey(field, KEY_ACTION_PAGE_UP, true).rowAction, ROW_ACTION_PAGE_UP);
     EXPECT_EQ(MoveForKey(field, KEY_ACTION_DOWN, true).nextField, -1);
     EXPECT_EQ(MoveForKey(field, KEY_ACTION_NONE, true).rowAction, ROW_ACTION_NONE);
+  }
+}
+
+TEST(EditingRules, ARowKeepsTheOnlyAmountTypedOrThatOfTheDecidingField) {
+  struct Case {
+    double payment;
+    double deposit;
+    int32_t focusField;
+    int32_t kept;
+  };
+  const Case cases[] = {
+      {25, 0, DEPOSIT_FLD, PAYMENT_FLD}, {0, 10, PAYMENT_FLD, DEPOSIT_FLD},
+      {25, 10, PAYMENT_FLD, PAYMENT_FLD}, {25, 10, DEPOSIT_FLD, DEPOSIT_FLD},
+      {25, 10, DESC_FLD, DEPOSIT_FLD},   {0, 0, PAYMENT_FLD, PAYMENT_FLD},
+      {0, 0, DATE_FLD, DEPOSIT_FLD},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeptAmountField(c.payment, c.deposit, c.focusField), c.kept)
+        << c.payment << " / " << c.deposit << ", focus field " << c.focusField;
   }
 }
 

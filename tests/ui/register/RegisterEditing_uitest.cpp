@@ -247,17 +247,42 @@ TEST_F(RegisterEditing, TypedAmountsAreCheckedAndStoredAsTyped) {
   EXPECT_EQ(FileRecords().back().payment, 12.346);
 }
 
-TEST_F(RegisterEditing, APaymentTypedOverADepositKeepsOnlyThePayment) {
-  OpenWith({OPENING, Row("12/2/09", "", "Refund", 0, 10)});
-  ClickCell(0, PAYMENT_COL);
-  EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
-  app().Type("25");
-  app().Press("Tab");
-  EXPECT_EQ(Text(0, PAYMENT_COL), "25.00");
-  EXPECT_EQ(Text(0, DEPOSIT_COL), "");
-  app().Press("Down");
-  EXPECT_EQ(RowText(0), "|12/02/09||Refund|25.00||475.00");
-  EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("12/2/09", "", "Refund", 25, 0)}));
+// With both amounts filled in, the row keeps the one of the field the user was in: where the key
+// was pressed, or the field left by a click into another row.
+TEST_F(RegisterEditing, AnAmountTypedOverTheOtherKeepsOnlyTheTypedOne) {
+  struct Case {
+    const char* name;
+    double payment, deposit;   // stored before
+    int column;                // typed into
+    bool byClick;
+    const char* shown;         // the row afterwards
+    double keptPayment, keptDeposit;
+  };
+  const Case cases[] = {
+      {"payment over a deposit, Tab", 0, 10, PAYMENT_COL, false, "|12/02/09||Refund|25.00||475.00", 25, 0},
+      {"payment over a deposit, click", 0, 10, PAYMENT_COL, true, "|12/02/09||Refund|25.00||475.00", 25, 0},
+      {"deposit over a payment, click", 10, 0, DEPOSIT_COL, true, "|12/02/09||Refund||25.00|525.00", 0, 25},
+  };
+  const TransactionRecord other = Row("12/3/09", "", "Other", 1, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWith({OPENING, Row("12/2/09", "", "Refund", c.payment, c.deposit), other});
+    ClickCell(0, c.column);
+    EXPECT_TRUE(FocusIs(0, c.column));
+    app().Type("25");
+    if (c.byClick) {
+      ClickCell(1, DESC_COL);
+    } else {
+      app().Press("Tab");
+      EXPECT_EQ(Text(0, DEPOSIT_COL), "") << "emptied as the row is committed";
+      app().Press("Down");
+    }
+    EXPECT_EQ(RowText(0), c.shown);
+    EXPECT_EQ(Describe(FileRecords()),
+              Describe({OPENING, Row("12/2/09", "", "Refund", c.keptPayment, c.keptDeposit), other}));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(app().Close(), 0u);
+  }
 }
 
 TEST_F(RegisterEditing, APaymentBeyondTheDisplayLimitKeepsTheFocus) {
