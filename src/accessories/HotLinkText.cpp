@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accessories/ShellOpen.h"
+#include "ui/register/GdiGuards.h"
 
 namespace {
 
@@ -35,19 +36,6 @@ class OwnedFont {
 
  private:
   HFONT m_font;
-};
-
-// Selects an object into a device context and puts the earlier one back.
-class SelectedObject {
- public:
-  SelectedObject(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
-  ~SelectedObject() { SelectObject(m_dc, m_previous); }
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-
- private:
-  HDC m_dc;
-  HGDIOBJ m_previous;
 };
 
 class PaintScope {
@@ -125,7 +113,7 @@ LRESULT OnPaint(HWND window) {
                    ? data->font
                    : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   OwnedFont underlined(CreateUnderlinedFont(base));
-  SelectedObject selected(paint.dc(), underlined.get() != nullptr ? underlined.get() : base);
+  SelectGuard selected(paint.dc(), underlined.get() != nullptr ? underlined.get() : base);
   SetBkColor(paint.dc(), g_UseButtonFace != 0 ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255));
   SetTextColor(paint.dc(), RGB(0, 0, 255));
   TextOutA(paint.dc(), 0, 0, text.c_str(), static_cast<int>(text.size()));

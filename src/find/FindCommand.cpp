@@ -3,6 +3,7 @@
 
 #include "accounts/OpenAccountState.h"
 #include "find/GridFindTarget.h"
+#include "shell/BoundedText.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/PreCommandChecks.h"
@@ -15,11 +16,25 @@ void RunFindCommand() {
   engine.RestoreSelection();
 }
 
+namespace {
+
+// SetStart from the grid's focus: its view position, its field and the end of its selection.
+void StartAtGridFocus(FindEngine& engine) {
+  const int row = g_Register.topIndex() + g_Grid.m_Focus;
+  const int field = g_Grid.m_FocusField;
+  FieldText shown = "";
+  g_Grid.GetFocusCellText(shown);
+  const int shownLength = static_cast<int>(FieldLength(shown));
+  engine.SetStart(row, field,
+                  engine.ResumePosition(row, field, g_Grid.GetFocusSelectionEnd(), shownLength));
+}
+
+}  // namespace
+
 bool HandleFindMessage(HWND mainWindow, UINT message, LRESULT* result) {
   if (TakeDialogInput(message) == 0) return false;
   FindEngine& engine = TheFindEngine();
-  engine.SetStart(g_Register.topIndex() + g_Grid.m_Focus, g_Grid.m_FocusField,
-                  g_Grid.GetFocusSelectionEnd());
+  StartAtGridFocus(engine);
   if (CheckForErrors(mainWindow)) {
     engine.Search(FindDialogWindow, mainWindow, g_Register.first(), g_Register.view(),
                   CurrentAccountPath);

@@ -2,7 +2,6 @@
 // move of the grid to the match.
 #include "find/FindEngine.h"
 
-
 FindEngine::FindEngine(TransactionList& list, FindTarget& target, const DateEntry& dates)
     : m_List(list), m_Target(target), m_Dates(dates) {}
 
@@ -36,6 +35,12 @@ void FindEngine::SetStart(int row, int field, int position) {
     m_Field = FIND_DATE_FIELD;
     m_MatchPos = -1;
   }
+}
+
+int FindEngine::ResumePosition(int row, int field, int selectionEnd, int shownLength) const {
+  const bool atLastMatch = m_MatchEnd != -1 && row == m_StartRow && field == m_Field;
+  const bool selectionWasCut = m_MatchEnd > shownLength && selectionEnd == shownLength;
+  return atLastMatch && selectionWasCut ? m_MatchEnd : selectionEnd;
 }
 
 int FindEngine::Search(FindWindowHandle dialogWindow, FindWindowHandle owner,
@@ -99,10 +104,6 @@ bool FindEngine::MatchRow(const TransactionRecord& row) {
   SearchTextBuffer buffer;
   for (int f = m_Field; f <= FIND_DEPOSIT_FIELD; ++f) {
     m_Field = f;
-    if (!CouldOccurInField(m_SearchText, f)) {
-      m_MatchPos = m_MatchEnd = -1;  // as MatchField leaves a field without a match
-      continue;
-    }
     if (MatchField(FieldSearchText(row, f, m_Dates, buffer)) != -1) return true;
   }
   m_Field = FIND_ROW_DONE;

@@ -36,6 +36,11 @@ class FindEngine {
   // The start of the next search: a view position, a grid field and a character position.
   // The reconciled-mark column (field 0) starts at the row's date.
   void SetStart(int row, int field, int position);
+  // The position for SetStart in the focused field: its selection end, except after a match that
+  // the field could not show whole (a zero amount shows empty, so the "0.00" matched there left
+  // the selection cut at the field's end): then the match's end, so that the next search goes on
+  // after that match instead of finding it again.
+  int ResumePosition(int row, int field, int selectionEnd, int shownLength) const;
 
   // 0 when the register is empty (nothing changes); 1 when a search ran.
   int Search(FindWindowHandle dialogWindow, FindWindowHandle owner, TransactionNode* first,

@@ -67,14 +67,6 @@ bool IsWholeWord(std::string_view field, std::string_view search, int position) 
   return leftHolds && rightHolds;
 }
 
-bool CouldOccurInField(std::string_view search, int field) {
-  std::string_view alphabet;
-  if (field == FIND_DATE_FIELD) alphabet = "0123456789/";
-  else if (field == FIND_PAYMENT_FIELD || field == FIND_DEPOSIT_FIELD) alphabet = "0123456789.,-*";
-  else return true;
-  return search.find_first_not_of(alphabet) == std::string_view::npos;
-}
-
 std::string_view FieldSearchText(const TransactionRecord& record, int field,
                                  const DateEntry& dates, SearchTextBuffer& buffer) {
   switch (field) {

@@ -25,11 +25,7 @@ int FindFrom(std::string_view field, std::string_view search, int from, bool mat
 // beside it. Compares the texts as they are, not folded.
 bool IsWholeWord(std::string_view field, std::string_view search, int position);
 
-// Whether search could occur in the field's text at all: the date and amount columns only ever
-// hold digits and a few signs, so a text with any other character needs no formatting there.
-bool CouldOccurInField(std::string_view search, int field);
-
-// Room for the longest searched text: a description of 89 characters.
+// Room for the texts Find formats itself: a date or an amount with its commas.
 constexpr std::size_t SEARCH_TEXT_SIZE = 96;
 using SearchTextBuffer = char[SEARCH_TEXT_SIZE];
 

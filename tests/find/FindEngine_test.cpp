@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "shell/BoundedText.h"
+#include "values/Amount.h"
 #include "values/DateEntry.h"
 
 namespace {
@@ -161,9 +164,19 @@ TEST_F(FindEngineTest, AZeroAmountIsSearchedAsZeroPointZeroZero) {
 }
 
 TEST_F(FindEngineTest, TheReconciledMarkColumnStartsAtTheRowsDate) {
-  Fill({{"", "20090315", "", "", 0, 0}});
+  Fill({{"", "20090315", "", "", 0, 0}, {"", "20090316", "", "03", 0, 0}});
   FindNext("03", 0, 0, 5);  // the position is ignored for the mark column
   ExpectMatch(0, 1, 0, 2);
+}
+
+TEST_F(FindEngineTest, FieldsAreSearchedAsTheyAreShownEvenFromADamagedFile) {
+  Fill({{"", "2009zq15", "", "", 0, 0}, {"", "20090101", "", "", std::nan(""), 0}});
+  FindNext("ZQ", 0, 1, 0);  // the key's bytes are shown as they are: zq/15/09
+  ExpectMatch(0, 1, 0, 2);
+  char shown[AMOUNT_TEXT_SIZE];  // what the register shows for an amount that is not a number
+  FormatAmount(std::nan(""), shown, sizeof shown);
+  FindNext(shown, 0, 1, 0);
+  ExpectMatch(1, 4, 0, static_cast<int>(std::strlen(shown)));
 }
 
 TEST_F(FindEngineTest, AnEarlierMatchInTheStartFieldComesOnlyOnTheSecondPass) {
@@ -289,9 +302,38 @@ TEST_F(FindEngineTest, NotFoundLeavesTheGridAndResetsTheStart) {
 }
 
 TEST_F(FindEngineTest, ASearchedColumnOutsideTheFiveFindsNothingInTheStartRow) {
-  Fill({{"", "20090101", "", "rent", 0, 0}, {"", "20090102", "", "rent", 0, 0}});
-  FindNext("rent", 0, 6, 2);  // the balance column: the next row from the start of its date
-  ExpectMatch(1, 3, 0, 4);
+  Fill({{"", "20090101", "", "01/02", 0, 0},
+        {"", "20090102", "", "", 0, 0},
+        {"", "20090103", "", "01/02", 0, 0}});
+  FindNext("01/02", 0, 6, 2);  // the balance column: the next row from the start of its date
+  ExpectMatch(1, 1, 0, 5);
+}
+
+TEST_F(FindEngineTest, FindNextGoesOnAfterAMatchTheFieldCouldNotShow) {
+  Fill({{"", "20090101", "", "salary", 0, 2500}, {"", "20090102", "", "bonus", 0, 100}});
+  FindNext("0.00", 0, 1, 0);
+  ExpectMatch(0, 4, 0, 4);  // the empty payment field: its caret stays at 0
+  // The grid reports the selection cut to the empty field; the next search starts after the match.
+  EXPECT_EQ(4, engine.ResumePosition(0, 4, 0, 0));
+  FindNext("0.00", 0, 4, engine.ResumePosition(0, 4, 0, 0));
+  ExpectMatch(0, 5, 4, 8);  // 2,500.00
+  FindNext("0.00", 0, 5, 8);
+  ExpectMatch(1, 4, 0, 4);
+
+  struct Case {
+    int row, field, selectionEnd, shownLength, expected;
+  } const cases[] = {
+      {1, 4, 0, 0, 4},  // the match's own cell, cut: after the match
+      {1, 4, 0, 3, 0},  // the cell shows text again and the caret is at its start
+      {1, 5, 0, 0, 0},  // another field
+      {0, 4, 0, 0, 0},  // another row
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, engine.ResumePosition(c.row, c.field, c.selectionEnd, c.shownLength))
+        << c.row << "," << c.field << " at " << c.selectionEnd << " of " << c.shownLength;
+  }
+  FindNext("xyz", 0, 1, 0);  // after "Cannot find" there is no match to go on after
+  EXPECT_EQ(0, engine.ResumePosition(1, 4, 0, 0));
 }
 
 TEST_F(FindEngineTest, CaptureSelectionTakesANonEmptySelectionAsTheSearchText) {

@@ -97,22 +97,6 @@ TEST(FieldSearchTextTest, TheFiveColumnsAsTheRegisterShowsThem) {
   EXPECT_EQ("", Text(record, FIND_DATE_FIELD, dates));
 }
 
-TEST(FieldSearchTextTest, OnlyDigitsAndSignsCanOccurInDatesAndAmounts) {
-  struct Case {
-    const char* search;
-    int field;
-    bool expected;
-  } const cases[] = {
-      {"15/03", FIND_DATE_FIELD, true},     {"15.03", FIND_DATE_FIELD, false},
-      {"1,234.12", FIND_PAYMENT_FIELD, true}, {"-*,***", FIND_DEPOSIT_FIELD, true},
-      {"12 ", FIND_PAYMENT_FIELD, false},   {"pay", FIND_DEPOSIT_FIELD, false},
-      {"pay", FIND_NUM_FIELD, true},        {"$", FIND_DESCRIPTION_FIELD, true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.expected, CouldOccurInField(c.search, c.field)) << c.search << " in " << c.field;
-  }
-}
-
 TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
   TransactionRecord record{};
   std::memset(&record, 'x', sizeof(record));

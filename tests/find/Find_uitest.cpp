@@ -1,8 +1,10 @@
 // Find through the real window: Ctrl+F, typing, Enter for "Find Next", the grid moving to each
-// match, "Cannot find", one dialog at a time, a menu closing it, a selection as the search text.
+// match, the options, "Cannot find", one dialog at a time, a menu closing it, a selection as the
+// search text, and another account searched from its top.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/driver/Driver.h"
@@ -11,88 +13,243 @@
 namespace {
 
 using namespace e2e;
-using find_test::Row;
+using namespace find_test;
 
-constexpr int FIRST_FIELD = 1130;
-constexpr int DESCRIPTION = 3;
-constexpr int FIND_TEXT = 2310;
+constexpr int FIND_TEXT = 2310, WHOLE_WORD = 2311, MATCH_CASE = 2312;
+constexpr int CMD_FIND = 1040, VIEW_ALL = 1011, FORMAT_DMY = 1027;
 
-class FindTest : public find_test::AccountAppTest {
+using Range = std::pair<int, int>;
+
+class FindTest : public AccountAppTest {
  protected:
-  Window Cell(App& app, int row, int field) {
-    return app.Main().Child(FIRST_FIELD + row * 7 + field);
+  Window OpenFind(App& app) {
+    app.Press("Ctrl+F");
+    return app.WaitForDialog("Find");
   }
 
-  // EM_GETSEL packs both ends into its result, so it works across processes.
-  std::pair<int, int> Selection(const Window& cell) {
-    DWORD_PTR packed = 0;
-    SendMessageTimeoutA(cell.handle(), EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &packed);
-    return {static_cast<int>(LOWORD(packed)), static_cast<int>(HIWORD(packed))};
+  // As a user would: the options clicked to the wanted state, the text typed over the old one,
+  // then Enter, which is "Find Next" while there is text.
+  void Search(App& app, const Window& find, const std::string& text, bool wholeWord = false,
+              bool matchCase = false) {
+    if (find.Child(WHOLE_WORD).IsChecked() != wholeWord) app.Click(find.Child(WHOLE_WORD));
+    if (find.Child(MATCH_CASE).IsChecked() != matchCase) app.Click(find.Child(MATCH_CASE));
+    app.Click(find.Child(FIND_TEXT));
+    app.Press("End Shift+Home");
+    app.Type(text);
+    EXPECT_EQ(text, find.Child(FIND_TEXT).Text());
+    EXPECT_EQ(wholeWord, find.Child(WHOLE_WORD).IsChecked());
+    EXPECT_EQ(matchCase, find.Child(MATCH_CASE).IsChecked());
+    app.Press("Enter");
   }
 
-  const std::vector<Row> rows_ = {{"R", 1, "OPENING BALANCE", 1000},
-                                  {"", 2, "groceries", 0},
-                                  {"", 3, "monthly rent", 0},
-                                  {"", 4, "car insurance", 0},
-                                  {"", 5, "rent refund", 40}};
+  // The "Cannot find" box for text, answered: the focus goes back into the dialog's text.
+  void ExpectCannotFind(App& app, const std::string& text) {
+    Window box = app.WaitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ("Tarvellan", box.Title());
+    EXPECT_EQ("Cannot find \"" + text + "\"", box.MessageText());
+    ASSERT_TRUE(app.Answer(box, IDOK));
+    EXPECT_TRUE(app.WaitUntil([&] { return app.FocusId() == FIND_TEXT; }, "the focus in Find"));
+  }
+
+  // The button that Enter presses, and whether its look says so (and only its look).
+  static int DefaultButton(const Window& find) {
+    DWORD_PTR defId = 0;
+    SendMessageTimeoutA(find.handle(), DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, 2000, &defId);
+    const int id = LOWORD(defId);
+    const int other = id == IDOK ? IDCANCEL : IDOK;
+    EXPECT_EQ(BS_DEFPUSHBUTTON, find.Child(id).Style() & BS_TYPEMASK) << id;
+    EXPECT_EQ(BS_PUSHBUTTON, find.Child(other).Style() & BS_TYPEMASK) << other;
+    return id;
+  }
+
+  static int CountFindDialogs(App& app) {
+    int dialogs = 0;
+    for (const Window& window : app.TopLevelWindows()) dialogs += window.Title() == "Find";
+    return dialogs;
+  }
 };
 
-TEST_F(FindTest, EnterFindsEachMatchInTurnThenSaysWhatItCannotFind) {
-  App& app = OpenAccount(rows_);
+TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
+  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
   app.Click(Cell(app, 0, DESCRIPTION));
-  app.Press("End");  // a caret after "groceries", nothing selected
-  app.Press("Ctrl+F");
-  Window find = app.WaitForDialog("Find");
+  app.Press("End");  // a caret, nothing selected
+  Window find = OpenFind(app);
   ASSERT_TRUE(find);
   EXPECT_EQ("", find.Child(FIND_TEXT).Text());
-  EXPECT_FALSE(find.Child(IDOK).IsEnabled());
   EXPECT_EQ(FIND_TEXT, app.FocusId());
-
-  app.Type("rent");
-  EXPECT_TRUE(find.Child(IDOK).IsEnabled());
-  app.Press("Enter");  // the reconciled opening row is not in the view: "monthly rent" is row 1
-  EXPECT_EQ(std::make_pair(8, 12), Selection(Cell(app, 1, DESCRIPTION)));
-  EXPECT_EQ(FIND_TEXT, app.FocusId());  // typing goes on in the dialog
-  app.Press("Enter");
-  EXPECT_EQ(std::make_pair(0, 4), Selection(Cell(app, 3, DESCRIPTION)));
-  app.Press("Enter");  // round to the top again
-  EXPECT_EQ(std::make_pair(8, 12), Selection(Cell(app, 1, DESCRIPTION)));
-
-  app.Press("End Backspace Backspace Backspace Backspace");
   EXPECT_FALSE(find.Child(IDOK).IsEnabled());
+  EXPECT_EQ(IDCANCEL, DefaultButton(find));
+
+  app.Type("r");
+  EXPECT_TRUE(find.Child(IDOK).IsEnabled());
+  EXPECT_EQ(IDOK, DefaultButton(find));
+  app.Press("Backspace");
+  EXPECT_FALSE(find.Child(IDOK).IsEnabled());
+  EXPECT_EQ(IDCANCEL, DefaultButton(find));
+
+  app.Press("Enter");  // without text Enter means Cancel
+  EXPECT_TRUE(app.WaitUntilGone(find));
+  EXPECT_EQ("groceries", Cell(app, 0, DESCRIPTION).Text());
+}
+
+TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
+  App& app = OpenAccount({{"R", "20090101", "", "OPENING BALANCE", 0, 1000},
+                          {"", "20090112", "120", "12 eggs, 12 apples", 12, 0},
+                          {"", "20090113", "", "groceries", 30, 0},
+                          {"", "20090114", "", "rent", 1212.5, 0}});
+  app.Click(Cell(app, 0, DATE));  // the opening row is reconciled: the Current view starts at eggs
+  app.Press("Home");
+  Window find = OpenFind(app);
+  ASSERT_TRUE(find);
+  app.Type("12");
+
+  struct Stop {
+    int row, field;
+    Range selected;
+  } const walk[] = {
+      {0, DATE, {3, 5}},         {0, NUM, {0, 2}},     {0, DESCRIPTION, {0, 2}},
+      {0, DESCRIPTION, {9, 11}}, {0, PAYMENT, {0, 2}}, {2, PAYMENT, {3, 5}},  // 1,212.50
+      {0, DATE, {3, 5}},  // round to the top again
+  };
+  for (const Stop& stop : walk) {
+    SCOPED_TRACE(testing::Message() << "row " << stop.row << ", field " << stop.field);
+    app.Press("Enter");
+    EXPECT_EQ(stop.selected, Cell(app, stop.row, stop.field).Selection());
+    EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, DESCRIPTION).Text());  // three rows: no scroll
+    EXPECT_EQ(FIND_TEXT, app.FocusId());  // the keyboard stays in the dialog
+  }
+
+  app.Press("End Backspace Backspace");
   app.Type("xyz");
   app.Press("Enter");
-  Window box = app.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  EXPECT_EQ("Tarvellan", box.Title());
-  EXPECT_EQ("Cannot find \"xyz\"", box.MessageText());
-  ASSERT_TRUE(app.Answer(box, IDOK));
-  EXPECT_TRUE(app.WaitUntil([&] { return app.FocusId() == FIND_TEXT; }, "focus back in Find"));
-  EXPECT_EQ("monthly rent", Cell(app, 1, DESCRIPTION).Text());
-  EXPECT_EQ(std::make_pair(8, 12), Selection(Cell(app, 1, DESCRIPTION)));
+  ExpectCannotFind(app, "xyz");
+  EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, DESCRIPTION).Text());
+  EXPECT_EQ("rent", Cell(app, 2, DESCRIPTION).Text());
+  EXPECT_EQ(Range(3, 5), Cell(app, 0, DATE).Selection());  // the last match selected again
+}
+
+TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
+  // Twenty rows in the Current view: every match becomes the grid's top row.
+  std::vector<Row> rows = {{"R", "20090101", "", "OPENING BALANCE", 0, 1000},
+                           {"", "20090102", "", "Payment to garage", 80, 0},
+                           {"", "20090103", "", "groceries", 25, 0},
+                           {"", "20090104", "", "payment plan", 25, 0},
+                           {"", "20090105", "", "pay bill", 25, 0},
+                           {"", "20090106", "", "groceries", 25, 0},
+                           {"", "20090107", "", "tax (pay) slip", 25, 0},
+                           {"", "20090108", "123", "car service", 1234.12, 0},
+                           {"", "20090109", "", "salary", 0, 2500}};
+  static const char* const later[] = {"20090110", "20090111", "20090112", "20090113",
+                                      "20090114", "20090115", "20090116", "20090117",
+                                      "20090118", "20090119", "20090120"};
+  for (const char* date : later) rows.push_back({"", date, "", "groceries", 25, 0});
+  rows.push_back({"", "20090315", "", "rent", 25, 0});
+  App& app = OpenAccount(rows);
+  EXPECT_EQ("payment plan", Cell(app, 0, DESCRIPTION).Text());  // opened on its last 18 rows
+  app.Click(Cell(app, 17, DESCRIPTION));  // "rent", the last row
+  app.Press("End");
+  Window find = OpenFind(app);
+  ASSERT_TRUE(find);
+
+  struct Case {
+    const char* text;
+    bool wholeWord, matchCase;
+    const char* topRow;  // the description of the grid's top row afterwards
+    int field;
+    Range selected;
+  } const cases[] = {
+      {"PAY", false, false, "Payment to garage", DESCRIPTION, {0, 3}},  // after wrapping round
+      {"pay", true, false, "pay bill", DESCRIPTION, {0, 3}},    // not "payment plan"; it scrolls
+      {"pay", true, false, "tax (pay) slip", DESCRIPTION, {5, 8}},  // although it was visible
+      {"12", true, false, "car service", PAYMENT, {6, 8}},     // 1,234.12, not the Num 123
+      {"0.00", false, false, "car service", DEPOSIT, {0, 0}},  // no deposit: shown empty
+      {"0.00", false, false, "salary", PAYMENT, {0, 0}},       // the next empty field
+      {"0.00", false, false, "salary", DEPOSIT, {4, 8}},       // 2,500.00
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " -> " << c.topRow << ", field " << c.field);
+    Search(app, find, c.text, c.wholeWord, c.matchCase);
+    EXPECT_EQ(c.topRow, Cell(app, 0, DESCRIPTION).Text());
+    EXPECT_EQ(c.selected, Cell(app, 0, c.field).Selection());
+  }
+
+  // Match case: 'PAY' is nowhere; the register stays as it was.
+  Search(app, find, "PAY", false, true);
+  ExpectCannotFind(app, "PAY");
+  EXPECT_EQ("salary", Cell(app, 0, DESCRIPTION).Text());
+
+  // The reconciled opening row is searched in the All view only.
+  Search(app, find, "OPENING");
+  ExpectCannotFind(app, "OPENING");
+  app.Command(VIEW_ALL);
+  find = OpenFind(app);  // back from the register to the dialog
+  ASSERT_TRUE(find);
+  Search(app, find, "OPENING");
+  EXPECT_EQ("OPENING BALANCE", Cell(app, 0, DESCRIPTION).Text());
+  EXPECT_EQ(Range(0, 7), Cell(app, 0, DESCRIPTION).Selection());
+
+  // The date is searched as it is shown: 15 March needs the DD/MM/YY format for '15/03'.
+  Search(app, find, "15/03");
+  ExpectCannotFind(app, "15/03");
+  app.Command(FORMAT_DMY);
+  find = OpenFind(app);
+  ASSERT_TRUE(find);
+  Search(app, find, "15/03");
+  EXPECT_EQ("rent", Cell(app, 0, DESCRIPTION).Text());
+  EXPECT_EQ("15/03/09", Cell(app, 0, DATE).Text());
+  EXPECT_EQ(Range(0, 5), Cell(app, 0, DATE).Selection());
 }
 
 TEST_F(FindTest, ASelectionIsSearchedOneDialogStaysAndAMenuClosesIt) {
-  App& app = OpenAccount(rows_);
-  app.Click(Cell(app, 3, DESCRIPTION));  // "rent refund"
+  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0},
+                          {"", "20090103", "", "monthly rent", 25, 0},
+                          {"", "20090104", "", "rent refund", 0, 40}});
+  app.Click(Cell(app, 2, DESCRIPTION));
   app.Press("Home Shift+Right Shift+Right Shift+Right Shift+Right");
-  app.Press("Ctrl+F");
-  Window find = app.WaitForDialog("Find");
+  Window find = OpenFind(app);
   ASSERT_TRUE(find);
   EXPECT_EQ("rent", find.Child(FIND_TEXT).Text());
-  EXPECT_EQ(std::make_pair(0, 4), Selection(Cell(app, 3, DESCRIPTION)));
+  EXPECT_TRUE(find.Child(IDOK).IsEnabled());
+  EXPECT_EQ(Range(0, 4), Cell(app, 2, DESCRIPTION).Selection());
 
-  app.Command(1040);  // Find again while it is open
-  Window again = app.WaitForDialog("Find");
+  app.Press("Ctrl+F");  // in the dialog: its own keys, still the same dialog
+  EXPECT_TRUE(find.Exists());
+  app.Click(Cell(app, 0, DESCRIPTION));
+  Window again = OpenFind(app);  // from the register: the dialog opens anew, only once
   ASSERT_TRUE(again);
-  int dialogs = 0;
-  for (const Window& window : app.TopLevelWindows()) dialogs += window.Title() == "Find";
-  EXPECT_EQ(1, dialogs);
+  EXPECT_FALSE(find.Exists());
+  EXPECT_EQ(1, CountFindDialogs(app));
 
-  app.Click(Cell(app, 1, DESCRIPTION));
+  app.Click(Cell(app, 0, DESCRIPTION));
   app.Press("Alt+E");  // the Edit menu opens: the dialog goes
   EXPECT_TRUE(app.WaitUntilGone(again));
   app.Press("Esc Esc");
+  EXPECT_EQ(0, CountFindDialogs(app));
+}
+
+TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {
+  ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK2.TVL"),
+                              AccountFile("Savings", {{"", "20090102", "", "rent A", 25, 0},
+                                                      {"", "20090103", "", "food", 25, 0},
+                                                      {"", "20090104", "", "rent B", 25, 0}})));
+  App& app = OpenAccount({{"", "20090102", "", "rent", 25, 0}, {"", "20090103", "", "food", 25, 0}});
+  Window find = OpenFind(app);
+  ASSERT_TRUE(find);
+  Search(app, find, "rent");
+  EXPECT_EQ(Range(0, 4), Cell(app, 0, DESCRIPTION).Selection());
+
+  app.Command(CMD_OPEN_ACCOUNT);  // opening an account closes the dialog first
+  EXPECT_TRUE(app.WaitUntilGone(find));
+  ChooseAccount(app, "Tarvellan - [Savings]", 1);
+  app.Click(Cell(app, 1, DESCRIPTION));  // "food": its own next "rent" would be "rent B"
+  app.Press("Home");
+  Window again = OpenFind(app);
+  ASSERT_TRUE(again);
+  EXPECT_EQ("rent", again.Child(FIND_TEXT).Text());
+  app.Press("Enter");
+  EXPECT_EQ(Range(0, 4), Cell(app, 0, DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 0), Cell(app, 2, DESCRIPTION).Selection());
 }
 
 }  // namespace

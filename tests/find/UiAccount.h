@@ -1,6 +1,7 @@
-// For the UI tests of Find and the About box: an account file written into the test's profile
-// and opened through the start-up dialog's Open Existing Account, as a user would.
+// For the UI tests of Find and the About box: account files written into the test's profile
+// and opened through the start-up dialog or the Open command, as a user would.
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,14 +13,30 @@
 
 namespace find_test {
 
+using e2e::App;
 using e2e::Bytes;
+using e2e::Window;
+
+constexpr int FIRST_FIELD = 1130;   // the grid's first edit control; 7 a row
+constexpr int DATE = 1, NUM = 2, DESCRIPTION = 3, PAYMENT = 4, DEPOSIT = 5;
+constexpr int CMD_OPEN_ACCOUNT = 1003;
 
 struct Row {
   const char* mark;
-  int day;  // of January 2009
+  const char* dateKey;  // YYYYMMDD
+  const char* num;
   const char* description;
+  double payment;
   double deposit;
 };
+
+// The day of 2009 (1 for 1 January) of a key "2009MMDD", as the program stores it beside the key.
+inline std::uint16_t DayOf2009(const char* dateKey) {
+  static const int daysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const int month = (dateKey[4] - '0') * 10 + (dateKey[5] - '0');
+  const int day = (dateKey[6] - '0') * 10 + (dateKey[7] - '0');
+  return static_cast<std::uint16_t>(daysBefore[month - 1] + day);
+}
 
 // An account file: the header and one record per row, as the program writes them.
 inline Bytes AccountFile(const char* name, const std::vector<Row>& rows) {
@@ -34,12 +51,13 @@ inline Bytes AccountFile(const char* name, const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     TransactionRecord record{};
     CopyText(record.mark, row.mark);
-    FormatText(record.dateKey, "200901%02d", row.day);
+    CopyText(record.dateKey, row.dateKey);
     record.year = 2009;
-    record.dayOfYear = static_cast<uint16_t>(row.day);
+    record.dayOfYear = DayOf2009(row.dateKey);
+    CopyText(record.numText, row.num);
     CopyText(record.description, row.description);
-    if (row.deposit > 0) record.deposit = row.deposit;
-    else record.payment = 25;
+    record.payment = row.payment;
+    record.deposit = row.deposit;
     const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
     bytes.insert(bytes.end(), raw, raw + sizeof record);
   }
@@ -49,18 +67,29 @@ inline Bytes AccountFile(const char* name, const std::vector<Row>& rows) {
 // The fixture of these tests: each starts the program with CHECK1.TVL ("Household") open.
 class AccountAppTest : public e2e::AppTest {
  protected:
-  e2e::App& OpenAccount(const std::vector<Row>& rows) {
+  App& OpenAccount(const std::vector<Row>& rows) {
     EXPECT_TRUE(profile().Write(profile().AccountFile(), AccountFile("Household", rows)));
-    e2e::App& app = Launch();
-    e2e::Window startup = app.WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
+    App& app = Launch();
+    Window startup = app.WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
     EXPECT_TRUE(startup);
     if (!startup) return app;
     startup.Child(e2e::STARTUP_OPEN_EXISTING).Press();
-    e2e::Window chooser = app.WaitForDialog("Open Existing Account");
-    EXPECT_TRUE(chooser);
-    if (chooser) EXPECT_TRUE(app.Answer(chooser, IDOK));
-    EXPECT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Household]"));
+    ChooseAccount(app, "Tarvellan - [Household]");
     return app;
+  }
+
+  // Answers the account list with the account that stands keysDown below the first one.
+  void ChooseAccount(App& app, const std::string& title, int keysDown = 0) {
+    Window chooser = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(chooser);
+    if (!chooser) return;
+    for (int i = 0; i < keysDown; ++i) app.Press("Down");
+    EXPECT_TRUE(app.Answer(chooser, IDOK));
+    EXPECT_TRUE(app.WaitForText(app.Main(), title));
+  }
+
+  static Window Cell(App& app, int row, int field) {
+    return app.Main().Child(FIRST_FIELD + row * 7 + field);
   }
 };
 
