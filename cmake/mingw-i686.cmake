@@ -11,4 +11,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Static runtime: the exe imports only system DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# add_test runs the test programs through Wine (see scripts/wine-test-run.sh).
+get_filename_component(TARVELLAN_WINE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-test-run.sh ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVELLAN_WINE_RUNNER})

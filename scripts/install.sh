@@ -17,7 +17,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "install: run as root to add ${missing[*]}" >&2; exit 1; }
+  SUDO="sudo"
+fi
 echo "install: adding ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386

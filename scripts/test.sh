@@ -12,11 +12,14 @@ bash scripts/build.sh all || { echo "build failed"; echo "0 passed, 1 failed"; e
 
 REPORTS=$BUILD_ROOT/reports
 rm -rf "$REPORTS"; mkdir -p "$REPORTS"
+# A test program that dies writes no report: an old one must not stand in for it.
+rm -f "$BUILD_ROOT"/native/reports/*.xml "$BUILD_ROOT"/win32/reports/*.xml
 extra_failures=0
 extra_passes=0
+failed_runs=()
 
 # Native: the core under the sanitizers.
-( cd "$BUILD_ROOT/native" && ctest --output-on-failure -j "$(nproc)" ) || true
+( cd "$BUILD_ROOT/native" && ctest --output-on-failure -j "$(nproc)" ) || failed_runs+=(native)
 cp "$BUILD_ROOT"/native/reports/*.xml "$REPORTS/" 2>/dev/null
 for f in "$REPORTS"/*.xml; do [ -e "$f" ] && mv "$f" "${f%.xml}.native.xml"; done
 
@@ -38,7 +41,7 @@ done
 # Win32: everything under Wine, in a world of its own.
 source scripts/wine-world.sh
 wine_world_up
-( cd "$BUILD_ROOT/win32" && ctest --output-on-failure -j 1 --timeout 600 ) || true
+( cd "$BUILD_ROOT/win32" && ctest --output-on-failure -j 1 --timeout 600 ) || failed_runs+=(wine)
 for f in "$BUILD_ROOT"/win32/reports/*.xml; do [ -e "$f" ] && cp "$f" "$REPORTS/$(basename "${f%.xml}").wine.xml"; done
 wine_world_down
 trap - EXIT
@@ -49,28 +52,40 @@ for dir in native win32; do
     exists=$BUILD_ROOT/$dir/$exe; [ "$dir" = win32 ] && exists=$exists.exe
     [ -e "$exists" ] || continue
     tag=native; [ "$dir" = win32 ] && tag=wine
-    [ -s "$REPORTS/$exe.$tag.xml" ] || { echo "$exe ($tag) left no report"; extra_failures=$((extra_failures + 1)); }
+    [ -s "$REPORTS/$exe.$tag.xml" ] && continue
+    echo "$exe ($tag) left no report"
+    extra_failures=$((extra_failures + 1))
+    failed_runs=("${failed_runs[@]/$tag}")   # counted here already
   done
 done
 
-python3 - "$REPORTS" "$extra_passes" "$extra_failures" <<'PY'
+python3 - "$REPORTS" "$extra_passes" "$extra_failures" "${failed_runs[@]}" <<'PY'
 import glob, sys, xml.etree.ElementTree as ET
 reports, passes, failures = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+failed_runs = set(tag for tag in sys.argv[4:] if tag)
 skipped = 0
+failed_in = set()
 for path in sorted(glob.glob(reports + "/*.xml")):
+    tag = path.rsplit(".", 2)[-2]
     try:
         root = ET.parse(path).getroot()
     except ET.ParseError:
         failures += 1
+        failed_in.add(tag)
         continue
     for case in root.iter("testcase"):
         if case.get("status") == "notrun" or case.find("skipped") is not None:
             skipped += 1
         elif case.find("failure") is not None or case.find("error") is not None:
             failures += 1
+            failed_in.add(tag)
             print("FAILED:", path.rsplit("/", 1)[-1], case.get("classname") + "." + case.get("name"))
         else:
             passes += 1
+# ctest failed although every report passed (a test program that failed outside its tests).
+for tag in sorted(failed_runs - failed_in):
+    failures += 1
+    print("FAILED: the", tag, "ctest run, outside the tests of its reports")
 line = f"{passes} passed, {failures} failed"
 if skipped:
     line += f", {skipped} skipped"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks, which print figures and are no tests: the register's walks
+# natively without sanitizers (build/bench), the account file's open and save under Wine beside
+# the raw cost of the same bytes (build/win32).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+BUILD_ROOT=${BUILD_ROOT:-$ROOT/build}
+bash scripts/install.sh
+
+native=()
+for src in bench/*_bench.cpp; do native+=("$(basename "${src%.cpp}")"); done
+windows=()
+for src in bench/*_winbench.cpp; do windows+=("$(basename "${src%.cpp}")"); done
+
+if [ ! -f "$BUILD_ROOT/bench/build.ninja" ]; then
+  cmake -S "$ROOT" -B "$BUILD_ROOT/bench" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+    -DTARVELLAN_SANITIZE=OFF -DTARVELLAN_FUZZ=OFF >/dev/null
+fi
+for name in "${native[@]}"; do cmake --build "$BUILD_ROOT/bench" --target "$name" >/dev/null; done
+bash scripts/build.sh win32 "${windows[@]}" >/dev/null
+
+for name in "${native[@]}"; do echo "== $name"; "$BUILD_ROOT/bench/$name"; done
+source scripts/wine-world.sh
+wine_world_up
+for name in "${windows[@]}"; do echo "== $name (Wine)"; wine "$BUILD_ROOT/win32/$name.exe"; done
+wine_world_down
+trap - EXIT
