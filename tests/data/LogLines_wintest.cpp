@@ -1,7 +1,9 @@
 // With the diagnostic log switched on, the file classes write their lines; switched off, nothing.
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "data/AccountInfo.h"
@@ -66,4 +68,27 @@ TEST_F(LogSwitchedOn, FileFailuresWriteTheirLines) {
   LogEnabled = 0;
   g_DataFile.OpenFileForReading(missing.c_str());
   EXPECT_EQ(LogText(), log);
+}
+
+TEST_F(LogSwitchedOn, EachLineIsStampedWithTenthsOfASecondAndEndsInCarriageReturnLineFeed) {
+  const long before = static_cast<long>(timeGetTime()) / 100;
+  EXPECT_EQ(LogMessage("first %d", 1), 1);
+  EXPECT_EQ(LogMessage("second"), 1);
+  const long after = static_cast<long>(timeGetTime()) / 100;
+  const std::string log = LogText();
+  std::size_t at = 0;
+  for (const char* text : {"first 1", "second"}) {
+    const std::size_t colon = log.find(':', at);
+    ASSERT_NE(colon, std::string::npos) << log;
+    const std::string stamp = log.substr(at, colon - at);
+    ASSERT_GE(stamp.size(), 4u) << log;
+    EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << log;
+    const long t = std::strtol(stamp.c_str(), nullptr, 10);
+    EXPECT_GE(t, before);
+    EXPECT_LE(t, after);
+    const std::string rest = std::string(":\t") + text + "\r\n";
+    ASSERT_EQ(log.compare(colon, rest.size(), rest), 0) << log;
+    at = colon + rest.size();
+  }
+  EXPECT_EQ(at, log.size());
 }
