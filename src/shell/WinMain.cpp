@@ -33,6 +33,14 @@ void PrepareFilesAndOptions() {
   folders.GetDocumentsDataFolder(documents);
   g_Options.LoadOptions(documents, OptionsPath);
 }
+
+// The fonts of MainFontSet go when the entry point returns, whichever way it returns.
+struct MainFontsRelease {
+  MainFontsRelease() = default;
+  MainFontsRelease(const MainFontsRelease&) = delete;
+  MainFontsRelease& operator=(const MainFontsRelease&) = delete;
+  ~MainFontsRelease() { DeleteMainFonts(); }
+};
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
@@ -40,6 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   g_hInstance = instance;
   PrepareFilesAndOptions();
   RegisterMainClass(instance);
+  const MainFontsRelease fonts;
   HWND window = CreateMainWindow(instance, showCommand);
   if (window == nullptr) return 0;
 
@@ -47,6 +56,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(ACCEL_TABLE_ID));
   const int exitCode = RunMessageLoop(window, accelerators);
   LogMessage("Exit GetMessage  Msg.wParam %i", exitCode);
-  DeleteMainFonts();
   return exitCode;
 }

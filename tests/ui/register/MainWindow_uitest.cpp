@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "e2e/driver/Driver.h"
 
@@ -56,6 +57,27 @@ int32_t Int32At(const Bytes& bytes, std::size_t offset) {
   return value;
 }
 
+// Every folder and file under folder, each file with its size and last write time, one a line.
+std::string FilesUnder(const std::string& folder) {
+  std::string listing;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return listing;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + "\\" + name;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      listing += path + "\\\n" + FilesUnder(path);
+      continue;
+    }
+    const ULARGE_INTEGER written = {{found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
+    listing += path + " " + std::to_string(found.nFileSizeLow) + " " + std::to_string(written.QuadPart) + "\n";
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return listing;
+}
+
 // Ends the program as a user would: Quit in the start-up dialog when it is showing, else the
 // close box.
 std::optional<DWORD> Quit(App& app) {
@@ -72,7 +94,117 @@ bool WaitForZoomed(App& app, const Window& main, bool zoomed) {
                        zoomed ? "the window maximised" : "the window restored");
 }
 
+// A picture of part of the screen or of a drawing, as 32-bit pixels, top row first; the same
+// conversion for both, so a screen of fewer colours compares alike.
+class Picture {
+ public:
+  Picture(int width, int height) : width_(width), height_(height) {
+    screen_ = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen_);
+    bitmap_ = CreateCompatibleBitmap(screen_, width, height);
+    previous_ = SelectObject(dc_, bitmap_);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+    ReleaseDC(nullptr, screen_);
+  }
+  HDC dc() const { return dc_; }
+  void CopyScreen(POINT from) { BitBlt(dc_, 0, 0, width_, height_, screen_, from.x, from.y, SRCCOPY); }
+
+  std::vector<uint32_t> Pixels() {
+    SelectObject(dc_, previous_);   // a bitmap is read while no device context holds it
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width_;
+    info.biHeight = -height_;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+    GetDIBits(dc_, bitmap_, 0, height_, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    SelectObject(dc_, bitmap_);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+  }
+
+ private:
+  int width_, height_;
+  HDC screen_, dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+};
+
+// The column headings and the two balance labels: text, area (client pixels) and alignment.
+struct Heading {
+  const char* text;
+  RECT area;
+  UINT align;
+};
+constexpr Heading HEADINGS[] = {
+    {" R", {0, 3, 21, 27}, DT_CENTER},
+    {"Date", {21, 3, 87, 27}, DT_CENTER},
+    {"Num", {87, 3, 125, 27}, DT_CENTER},
+    {"Transaction Description", {125, 3, 509, 27}, DT_CENTER},
+    {"Payment", {509, 3, 589, 27}, DT_CENTER},
+    {"Deposit", {589, 3, 669, 27}, DT_CENTER},
+    {"Balance", {669, 3, 759, 27}, DT_CENTER},
+    {"Opening Balance ", {17, 505, 122, 529}, DT_RIGHT},
+    {"Ending Balance  ", {400, 505, 547, 529}, DT_RIGHT},
+};
+
 using MainWindowTest = AppTest;
+
+// The headings are compared pixel for pixel with the same texts drawn here in Arial of 13 pixels on
+// the window's light gray: a lost space, another font or a shifted area shows. Only the inside of
+// each area counts: the frame's lines lie on its edges (x 0 to 2, y 26).
+TEST_F(MainWindowTest, DrawsTheColumnHeadingsAndBalanceLabelsInArial) {
+  App& app = Launch();
+  Window main = app.Main();
+  ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));   // the first paint is done
+  app.Settle();
+  const RECT client = main.ClientRect();
+  POINT origin = {0, 0};
+  ClientToScreen(main.handle(), &origin);
+
+  Picture shown(client.right, client.bottom);
+  shown.CopyScreen(origin);
+  Picture drawn(client.right, client.bottom);
+  const RECT all = {0, 0, client.right, client.bottom};
+  HBRUSH gray = CreateSolidBrush(RGB(192, 192, 192));
+  FillRect(drawn.dc(), &all, gray);
+  DeleteObject(gray);
+  HFONT arial = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HGDIOBJ previousFont = SelectObject(drawn.dc(), arial);
+  SetBkColor(drawn.dc(), RGB(192, 192, 192));
+  for (const Heading& heading : HEADINGS) {
+    RECT area = heading.area;
+    DrawTextA(drawn.dc(), heading.text, -1, &area, DT_SINGLELINE | DT_VCENTER | heading.align);
+  }
+  SelectObject(drawn.dc(), previousFont);
+  DeleteObject(arial);
+
+  const std::vector<uint32_t> seen = shown.Pixels();
+  const std::vector<uint32_t> expected = drawn.Pixels();
+  const uint32_t background = expected[0];
+  for (const Heading& heading : HEADINGS) {
+    int ink = 0, differences = 0;
+    POINT first = {-1, -1};
+    for (int y = heading.area.top; y < heading.area.bottom - 1; ++y) {
+      for (int x = heading.area.left < 3 ? 3 : heading.area.left; x < heading.area.right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * client.right + x;
+        if (expected[at] != background) ++ink;
+        if (seen[at] == expected[at]) continue;
+        if (differences++ == 0) first = {x, y};
+      }
+    }
+    EXPECT_GT(ink, 0) << heading.text;
+    EXPECT_EQ(differences, 0) << "\"" << heading.text << "\" first differs at " << first.x << "," << first.y;
+  }
+  EXPECT_EQ(Quit(app), 0u);
+}
 
 TEST_F(MainWindowTest, StartsTitledWithEveryControlAtItsCell) {
   App& app = Launch();
@@ -221,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Ending,
                          ::testing::Values(WayOut::ExitCommand, WayOut::CloseMessage, WayOut::StartupQuit),
                          WayOutName);
 
-// The second copy is refused by the mutex and ends at once with 0, having written nothing.
+// The second copy is refused by the mutex and ends at once with 0, having touched no file.
 struct SecondCopyCase {
   const char* name;
   bool minimise;
@@ -240,11 +372,7 @@ TEST_P(SecondCopy, BringsTheFirstBackAndEndsWithoutWritingAFile) {
   if (GetParam().disable) EnableWindow(main.handle(), FALSE);
   const std::optional<Bytes> optionsBefore = profile().Read(profile().OptionsFile());
   ASSERT_TRUE(optionsBefore);
-  FILETIME writtenBefore = {};
-  WIN32_FILE_ATTRIBUTE_DATA attributes;
-  if (GetFileAttributesExA(profile().OptionsFile().c_str(), GetFileExInfoStandard, &attributes)) {
-    writtenBefore = attributes.ftLastWriteTime;
-  }
+  const std::string filesBefore = FilesUnder(profile().Root());
 
   App& second = LaunchAnother();
   EXPECT_EQ(second.WaitForExit(), 0u);
@@ -255,9 +383,9 @@ TEST_P(SecondCopy, BringsTheFirstBackAndEndsWithoutWritingAFile) {
   HWND front = GetForegroundWindow();
   EXPECT_TRUE(front == main.handle() || GetWindow(front, GW_OWNER) == main.handle()) << front;
 
+  // Nothing in the profile was touched: no folder made, no file written or replaced.
   EXPECT_EQ(profile().Read(profile().OptionsFile()), optionsBefore);
-  ASSERT_TRUE(GetFileAttributesExA(profile().OptionsFile().c_str(), GetFileExInfoStandard, &attributes));
-  EXPECT_EQ(CompareFileTime(&attributes.ftLastWriteTime, &writtenBefore), 0);
+  EXPECT_EQ(FilesUnder(profile().Root()), filesBefore);
   EXPECT_EQ(Quit(first), 0u);
 }
 
