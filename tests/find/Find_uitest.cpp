@@ -201,7 +201,7 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
   EXPECT_EQ(Range(0, 5), Cell(app, 0, DATE).Selection());
 }
 
-TEST_F(FindTest, ASelectionIsSearchedOneDialogStaysAndAMenuClosesIt) {
+TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
   App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0},
                           {"", "20090103", "", "monthly rent", 25, 0},
                           {"", "20090104", "", "rent refund", 0, 40}});
@@ -221,11 +221,21 @@ TEST_F(FindTest, ASelectionIsSearchedOneDialogStaysAndAMenuClosesIt) {
   EXPECT_FALSE(find.Exists());
   EXPECT_EQ(1, CountFindDialogs(app));
 
-  app.Click(Cell(app, 0, DESCRIPTION));
-  app.Press("Alt+E");  // the Edit menu opens: the dialog goes
-  EXPECT_TRUE(app.WaitUntilGone(again));
-  app.Press("Esc Esc");
-  EXPECT_EQ(0, CountFindDialogs(app));
+  for (const char* menu : {"Alt+F", "Alt+E", "Alt+V", "Alt+O", "Alt+H"}) {
+    SCOPED_TRACE(menu);
+    Window open = OpenFind(app);
+    ASSERT_TRUE(open);
+    app.Click(Cell(app, 0, DESCRIPTION));
+    app.Press(menu);  // a menu of the main window opens: the dialog goes
+    EXPECT_TRUE(app.WaitUntilGone(open));
+    app.Press("Esc Esc");
+    EXPECT_EQ(0, CountFindDialogs(app));
+  }
+
+  // The typed control character of Ctrl+F, as a keyboard without the key would send it.
+  PostMessageA(Cell(app, 0, DESCRIPTION).handle(), WM_CHAR, 6, 1);
+  ASSERT_TRUE(app.Settle());
+  EXPECT_TRUE(app.WaitForDialog("Find"));
 }
 
 TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {
