@@ -5,6 +5,8 @@
 #include "accessories/MakerSettings.h"
 
 using namespace editing_test;
+using e2e::CalculatorOnPath;
+using e2e::FindCalculator;
 
 namespace {
 
@@ -98,6 +100,25 @@ TEST_F(EditingCommands, InsertDateFillsTheDateFieldOnly) {
   EXPECT_EQ(Text(0, DESC_COL), "Lunch");
 }
 
+TEST_F(EditingCommands, F2StartsTheCalculatorAfterSavingTheRowAndGivesTheFocusBack) {
+  const std::string path = CalculatorOnPath(profile());
+  ASSERT_FALSE(path.empty());
+  OpenWith({Row("12/15/09", "", "Lunch", 8, 0)}, {"", "", {path}});
+  ClickCell(0, DESC_COL);
+  app().Type("Dinner");
+  app().Press("F2");
+  // The calculator's window takes the foreground; once it is closed the user is back where he was.
+  ASSERT_TRUE(app().WaitUntil([] { return bool(FindCalculator()); }, "the calculator's window"));
+  EXPECT_TRUE(NoMessageBox());
+  const Window calculator = FindCalculator();
+  PostMessageA(calculator.handle(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(app().WaitUntilGone(calculator));
+  EXPECT_TRUE(FocusIs(0, DESC_COL));
+  EXPECT_EQ(RowText(0), "|12/15/09||Dinner|8.00||-8.00");
+  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
+  EXPECT_TRUE(app().IsRunning()) << "the program does not wait for the calculator";
+}
+
 TEST_F(EditingCommands, WithoutACalculatorF2SaysSoAndTheRegisterStaysAsItWas) {
   OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
   ClickCell(0, DESC_COL);
@@ -107,14 +128,20 @@ TEST_F(EditingCommands, WithoutACalculatorF2SaysSoAndTheRegisterStaysAsItWas) {
   EXPECT_EQ(RowText(0), "|12/15/09||Lunch|8.00||-8.00");
 }
 
-TEST_F(EditingCommands, ExitSavesAPendingChangeFirst) {
+TEST_F(EditingCommands, ExitSavesAPendingChangeFirstAndTheOptionsLast) {
   OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
+  const Bytes optionsAtStart = profile().Read(profile().OptionsFile()).value_or(Bytes{});
   ClickCell(0, DESC_COL);
   app().Type("Dinner");
   app().Command(EXIT);
   EXPECT_EQ(app().WaitForExit(), 0u);
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
-  EXPECT_TRUE(profile().Exists(profile().OptionsFile()));
+  EXPECT_NE(profile().Read(profile().OptionsFile()).value_or(Bytes{}), optionsAtStart)
+      << "the options (with the account just used) are written as the program ends";
+  WIN32_FILE_ATTRIBUTE_DATA account = {}, options = {};
+  ASSERT_TRUE(GetFileAttributesExA(AccountPath().c_str(), GetFileExInfoStandard, &account));
+  ASSERT_TRUE(GetFileAttributesExA(profile().OptionsFile().c_str(), GetFileExInfoStandard, &options));
+  EXPECT_LE(CompareFileTime(&account.ftLastWriteTime, &options.ftLastWriteTime), 0);
 }
 
 TEST_F(EditingCommands, ExitWithARowThatCannotBeCommittedKeepsTheProgramOpen) {

@@ -127,20 +127,20 @@ inline std::vector<std::string> Describe(const std::vector<TransactionRecord>& r
 // dialog's "Open Existing Account".
 class EditingTest : public e2e::AppTest {
  protected:
-  e2e::App& OpenWith(const std::vector<TransactionRecord>& rows) {
+  e2e::App& OpenWith(const std::vector<TransactionRecord>& rows, const e2e::LaunchOptions& options = {}) {
     EXPECT_TRUE(profile().Write(AccountPath(), AccountBytes(rows)));
-    return OpenExisting();
+    return OpenExisting(options);
   }
 
   // Starts the program (again) and opens the account file that is there.
-  e2e::App& OpenExisting() {
-    OpenFromStartup(Start());
+  e2e::App& OpenExisting(const e2e::LaunchOptions& options = {}) {
+    OpenFromStartup(Start(options));
     return *current_;
   }
 
   // Starts the program (again) up to its start-up dialog.
-  e2e::App& Start() {
-    current_ = &Launch();
+  e2e::App& Start(const e2e::LaunchOptions& options = {}) {
+    current_ = &Launch(options);
     return *current_;
   }
 
