@@ -61,9 +61,7 @@ std::string InfoPathFor(const char* accountPath) {
 }
 
 void LogLoadFailure(const ExceptionBase& e) {
-  LogMessage("Initialization::LoadSaved ExceptionBase Exception caught");
-  LogErrorReporter reporter;
-  e.Describe(reporter);
+  LogException("Initialization::LoadSaved ExceptionBase Exception caught", e);
 }
 
 bool LoadAccountInfo(ByteChannel& input) {

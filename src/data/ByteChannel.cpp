@@ -3,16 +3,10 @@
 
 #include <cstring>
 
+#include "data/FaultCountdown.h"
+
 MemoryChannel::MemoryChannel(const void* data, std::size_t size)
     : m_Bytes(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size) {}
-
-namespace {
-// Counts a fault down; true when this call is the one that must fail.
-bool FaultHits(int& countdown) {
-  if (countdown <= 0) return false;
-  return --countdown == 0;
-}
-}  // namespace
 
 bool MemoryChannel::Read(void* buffer, uint32_t bytes, uint32_t* done) {
   *done = 0;

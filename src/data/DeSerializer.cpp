@@ -51,9 +51,7 @@ std::string DeSerializer::GetString() {
   try {
     length = GetLong();
   } catch (ExceptionBase& e) {
-    LogMessage("DeSerializer::GetString: GetLong threw exception.");
-    LogErrorReporter reporter;
-    e.Describe(reporter);
+    LogException("DeSerializer::GetString: GetLong threw exception.", e);
     throw;
   }
   // A damaged length would otherwise reserve up to 2 GB before the read fails.
@@ -71,9 +69,7 @@ bool DeSerializer::GetBool() {
   try {
     value = GetLong();
   } catch (ExceptionBase& e) {
-    LogMessage("DeSerializer::GetBool: GetLong threw exception.");
-    LogErrorReporter reporter;
-    e.Describe(reporter);
+    LogException("DeSerializer::GetBool: GetLong threw exception.", e);
     throw;
   }
   LogMessage("DeSerializer::GetBool boolean %x", static_cast<unsigned>(value));

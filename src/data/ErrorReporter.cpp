@@ -1,6 +1,8 @@
-// LogErrorReporter: a severity line, then the text, in the diagnostic log.
+// LogErrorReporter: a severity line, then the text, in the diagnostic log; and the lines of a
+// caught exception.
 #include "data/ErrorReporter.h"
 
+#include "data/StreamExceptions.h"
 #include "shell/Log.h"
 
 namespace {
@@ -17,4 +19,10 @@ const char* SeverityPrefix(int32_t severity) {
 void LogErrorReporter::Report(const char* text, int32_t severity) {
   if (const char* prefix = SeverityPrefix(severity)) LogMessage("%s", prefix);
   LogMessage("%s", text);
+}
+
+void LogException(const char* line, const ExceptionBase& exception) {
+  LogMessage("%s", line);
+  LogErrorReporter reporter;
+  exception.Describe(reporter);
 }

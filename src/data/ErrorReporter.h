@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+class ExceptionBase;
+
 class ErrorReporter {
  public:
   virtual void Report(const char* text, int32_t severity) = 0;
@@ -17,3 +19,6 @@ class LogErrorReporter : public ErrorReporter {
  public:
   void Report(const char* text, int32_t severity) override;
 };
+
+// What a catch site writes: its own line, then the exception's description, to the log.
+void LogException(const char* line, const ExceptionBase& exception);

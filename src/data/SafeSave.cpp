@@ -4,17 +4,12 @@
 
 #include <cstring>
 
+#include "data/FaultCountdown.h"
 #include "shell/Log.h"
 
 SaveFaults g_SaveFaults;
 
 namespace {
-// Counts a fault down; true when this call is the one that must fail.
-bool FaultHits(int& countdown) {
-  if (countdown <= 0) return false;
-  return --countdown == 0;
-}
-
 bool IsBriefHold(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION; }
 
 bool EndsWith(const char* text, const char* suffix) {

@@ -6,7 +6,6 @@
 
 #include "data/ErrorReporter.h"
 #include "data/StreamExceptions.h"
-#include "shell/Log.h"
 
 void Serializer::PutBytes(const void* bytes, uint32_t count) {
   uint32_t written = 0;
@@ -33,9 +32,7 @@ void Serializer::PutString(const std::string& text) {
   try {
     PutLong(static_cast<int32_t>(text.size()));
   } catch (ExceptionsSerializer& e) {
-    LogMessage("Serializer::PutString Writing length caused Exception");
-    LogErrorReporter reporter;
-    e.Describe(reporter);
+    LogException("Serializer::PutString Writing length caused Exception", e);
     throw;
   }
   if (!text.empty()) PutBytes(text.data(), static_cast<uint32_t>(text.size()));
@@ -45,9 +42,7 @@ void Serializer::PutBool(bool flag) {
   try {
     PutLong(flag ? BOOL_TRUE_CODE : BOOL_FALSE_CODE);
   } catch (ExceptionsSerializer& e) {
-    LogMessage("Serializer::PutBool Exception");
-    LogErrorReporter reporter;
-    e.Describe(reporter);
+    LogException("Serializer::PutBool Exception", e);
     throw;
   }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Keeps the characters for which keep(c, index) holds, in place.
 template <typename Keep>
 void StripInPlace(char* text, Keep keep) {
@@ -29,7 +27,7 @@ bool OutsideRange(Amount value, Amount upperLimit) {
 
 bool SignedOutOfRange(char* text, Amount upperLimit) {
   if (text == nullptr || text[0] == '\0') return false;
-  StripInPlace(text, [](char c, std::size_t i) { return IsDigit(c) || c == '.' || (c == '-' && i == 0); });
+  StripInPlace(text, [](char c, std::size_t i) { return IsDecimalDigit(c) || c == '.' || (c == '-' && i == 0); });
   return OutsideRange(ParseDecimal(text), upperLimit);
 }
 
@@ -75,14 +73,14 @@ char* InsertThousandsCommas(char* text, std::size_t capacity) {
 bool AmountHasBadChars(const char* text) {
   if (text == nullptr) return false;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (!IsDigit(*p) && *p != '.' && *p != ',' && *p != ' ') return true;
+    if (!IsDecimalDigit(*p) && *p != '.' && *p != ',' && *p != ' ') return true;
   }
   return false;
 }
 
 bool AmountOutOfRange(char* text) {
   if (text == nullptr || text[0] == '\0') return false;
-  StripInPlace(text, [](char c, std::size_t) { return IsDigit(c) || c == '.'; });
+  StripInPlace(text, [](char c, std::size_t) { return IsDecimalDigit(c) || c == '.'; });
   return OutsideRange(ParseDecimal(text), ENTRY_LIMIT);
 }
 
@@ -91,7 +89,7 @@ bool SignedAmountHasBadChars(const char* text) {
   for (std::size_t i = 0; text[i] != '\0'; ++i) {
     const char c = text[i];
     if (c == '-' && i == 0) continue;
-    if (!IsDigit(c) && c != '.' && c != ',') return true;
+    if (!IsDecimalDigit(c) && c != '.' && c != ',') return true;
   }
   return false;
 }

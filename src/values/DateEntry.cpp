@@ -23,13 +23,12 @@ constexpr int LARGEST_KEY_YEAR = 9999;  // the key holds four year digits
 // The text shown by DateKeyToText; every call overwrites it.
 char g_DateText[DATE_TEXT_SIZE];
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSeparator(char c) { return c == '/' || c == ' '; }
 bool IsValidFormat(int32_t format) { return format >= 0 && format < DATE_FORMAT_COUNT; }
 
 bool HasOnlyDateCharacters(const char* text) {
   for (const char* p = text; *p != '\0'; ++p) {
-    if (!IsDigit(*p) && !IsSeparator(*p)) return false;
+    if (!IsDecimalDigit(*p) && !IsSeparator(*p)) return false;
   }
   return true;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -21,7 +19,7 @@ const char* SkipSpace(const char* p) {
 }
 
 const char* SkipDigits(const char* p) {
-  while (IsDigit(*p)) ++p;
+  while (IsDecimalDigit(*p)) ++p;
   return p;
 }
 
@@ -61,8 +59,8 @@ double ParseDecimal(const char* text) {
     const char* e = end + 1;
     bool negativeExponent = false;
     if (*e == '+' || *e == '-') negativeExponent = *e++ == '-';
-    if (IsDigit(*e)) {
-      while (IsDigit(*e)) {
+    if (IsDecimalDigit(*e)) {
+      while (IsDecimalDigit(*e)) {
         if (exponent < 100000) exponent = exponent * 10 + (*e - '0');
         ++e;
       }
@@ -89,7 +87,7 @@ long ParseInteger(const char* text) {
   // Accumulated as a negative number: LONG_MIN has no positive counterpart.
   long value = 0;
   bool clamped = false;
-  for (; IsDigit(*p); ++p) {
+  for (; IsDecimalDigit(*p); ++p) {
     const int digit = *p - '0';
     if (clamped || value < (LONG_MIN + digit) / 10) {
       clamped = true;

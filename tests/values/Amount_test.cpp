@@ -148,7 +148,9 @@ TEST(AmountInput, TheThreeProfilesAcceptAndRejectAsTheirBoxesNeed) {
       Amount value = NO;
       const bool accepted = Accept(profiles[p], c.typed, &value);
       EXPECT_EQ(accepted, expected[p] != NO) << '"' << c.typed << "\" profile " << p;
-      if (accepted) EXPECT_EQ(value, expected[p]) << '"' << c.typed << "\" profile " << p;
+      if (accepted) {
+        EXPECT_EQ(value, expected[p]) << '"' << c.typed << "\" profile " << p;
+      }
     }
   }
 }
