@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "values/Amount.h"
+
 using namespace editing_test;
 
 namespace {
@@ -40,6 +42,61 @@ class EditingCheckbook : public EditingTest {
   void TypeAndEnter(const std::string& text, const std::string& keys) {
     app().Type(text);
     app().Press(keys);
+  }
+
+  // The start-up dialog's "Create New Account" with the statement's name, balance and date.
+  void CreateAccount(const std::string& balance, const std::string& date) {
+    Start();
+    Window startup = app().WaitForDialogWithControl(e2e::STARTUP_CREATE_NEW);
+    ASSERT_TRUE(startup);
+    startup.Child(e2e::STARTUP_CREATE_NEW).Press();
+    Answer("Checking Account Name:", ACCOUNT_NAME);
+    Answer("Ending Balance:", balance);
+    Answer("Date:", date);
+    ASSERT_TRUE(AnswerBox("Create New Account",
+                          "You will now need to enter any outstanding transactions\n"
+                          "that are not shown on your last statement for this checking account."));
+  }
+
+  // Balance Tarvellan against a statement; the report it gives.
+  std::string Balance(const std::string& statement) {
+    app().Command(1010);
+    EXPECT_TRUE(AnswerBox("Balance Tarvellan",
+                          "Have you typed the letter \"R\" beside each transaction that is listed on your "
+                          "bank statement?",
+                          IDYES));
+    Window dialog = app().WaitForDialog("Balance Tarvellan");
+    if (!dialog) return "";
+    SetWindowTextA(dialog.Child(ENTRY_BOX).handle(), statement.c_str());
+    dialog.Child(IDOK).Press();
+    Window box = app().WaitForMessageBox();
+    if (!box) return "";
+    const std::string report = box.MessageText();
+    app().Answer(box, IDOK);
+    return report;
+  }
+};
+
+// An amount in cents as the register shows it.
+std::string Money(long cents) {
+  AmountText text;
+  FormatAmount(cents / 100.0, text);
+  return InsertThousandsCommas(text);
+}
+
+// Day k of January 2010: a paycheck of 1,250.00 every seventh day, else check 100 + k paying
+// 10.25 * k.
+struct Day {
+  int k;
+  bool paycheck() const { return k % 7 == 0; }
+  long cents() const { return paycheck() ? 125000 : 1025 * k; }
+  long signedCents() const { return paycheck() ? cents() : -cents(); }
+  std::string date() const { return "1/" + std::to_string(k) + "/10"; }
+  std::string num() const { return paycheck() ? "" : std::to_string(100 + k); }
+  std::string description() const { return paycheck() ? "Paycheck" : "Payee " + std::to_string(k); }
+  TransactionRecord record(bool cleared) const {
+    return Row(date().c_str(), num().c_str(), description().c_str(), paycheck() ? 0 : cents() / 100.0,
+               paycheck() ? cents() / 100.0 : 0, cleared);
   }
 };
 
@@ -123,6 +180,112 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
   EXPECT_EQ(RowText(4), "|12/05/09|103|Phone|65.00||1,599.80");
   EXPECT_EQ(OpeningBox(), "1,750.00");
   EXPECT_EQ(EndingBox(), "1,599.80");
+}
+
+// A month kept with the keyboard: twenty transactions typed one after the other (the register
+// scrolls as they pass the bottom row), a wrong date and a wrong amount refused and typed again,
+// an earlier amount corrected, a duplicate deleted, the cleared rows marked R until the
+// statement balances, and every record and balance back after a restart.
+TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
+  CreateAccount("2,000.00", "12/31/09");
+  ASSERT_TRUE(FocusIs(0, DATE_COL));
+  for (int k = 1; k <= 20; ++k) {
+    SCOPED_TRACE(k);
+    const Day day{k};
+    if (k == 3) {
+      TypeAndEnter("1/32/10", "Tab");
+      EXPECT_TRUE(AnswerDateBox());
+    }
+    TypeAndEnter(day.date(), "Tab");
+    TypeAndEnter(day.num(), "Tab");
+    TypeAndEnter(day.description(), "Tab");
+    if (day.paycheck()) app().Press("Enter");   // no payment: Enter goes to the deposit
+    if (k == 5) {
+      TypeAndEnter("$" + Money(day.cents()), "Enter");
+      EXPECT_TRUE(AnswerBox("Amount Error", "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
+    }
+    TypeAndEnter(Money(day.cents()), "Enter");
+    EXPECT_TRUE(FocusIs(std::min(k, 18), DATE_COL));
+  }
+  EXPECT_EQ(Text(0, DESC_COL), "Payee 3") << "two records scrolled past the top";
+  EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
+  EXPECT_EQ(RowText(18), "||||||" + Money([] {
+              long sum = 200000;
+              for (int k = 1; k <= 20; ++k) sum += Day{k}.signedCents();
+              return sum;
+            }()));
+
+  // Check 109 was for 99.99: up from the blank row (which goes) to its payment.
+  app().Press("Up");
+  for (int row = 17; row > 6; --row) app().Press("Up");
+  ASSERT_EQ(Text(6, DESC_COL), "Payee 9");
+  app().Press("Tab Tab Tab");
+  TypeAndEnter("99.99", "Enter");
+  EXPECT_TRUE(FocusIs(7, DATE_COL));
+
+  // Check 120 typed twice by mistake: the second one deleted.
+  app().Press("PageDown Down");
+  const Day last{20};
+  TypeAndEnter(last.date(), "Tab");
+  TypeAndEnter(last.num(), "Tab");
+  TypeAndEnter(last.description(), "Tab");
+  TypeAndEnter(Money(last.cents()), "Enter");
+  app().Press("Up");
+  EXPECT_EQ(Text(16, DESC_COL), "Payee 20");
+  EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
+  app().Command(1009);
+  ASSERT_TRUE(AnswerBox("Delete Transaction", "Are you sure?", IDYES));
+  EXPECT_TRUE(FocusIs(16, DATE_COL));
+  EXPECT_EQ(FileRecords().size(), 21u);
+
+  // The statement lists days 1 to 13 except 9: mark them R from the top, each leaving the view.
+  auto cleared = [](int k) { return k <= 13 && k != 9; };
+  app().Press("PageUp");
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+  app().Press("Tab Tab Tab Tab Tab");
+  EXPECT_TRUE(FocusIs(0, R_COL));
+  for (int k = 1; k <= 12; ++k) {
+    if (cleared(k)) TypeAndEnter("r", "Down");
+    else app().Press("Down");
+  }
+  EXPECT_EQ(Text(0, DESC_COL), "Payee 9");
+  EXPECT_EQ(Text(1, DESC_COL), "Payee 13");
+  long statement = 200000;
+  for (int k = 1; k <= 20; ++k) {
+    const long cents = k == 9 ? -9999 : Day{k}.signedCents();
+    if (cleared(k)) statement += cents;
+  }
+  EXPECT_EQ(Balance(Money(statement)), "Your account did not balance.\nThe difference is $  -133.25.");
+  TypeAndEnter("r", "Down");
+  EXPECT_EQ(Balance(Money(statement)), "Your account balanced.");
+  EXPECT_EQ(OpeningBox(), Money(statement));
+
+  app().Command(1023);
+  ASSERT_EQ(app().WaitForExit(), 0u);
+  std::vector<TransactionRecord> expected = {Row("12/31/09", "", "OPENING BALANCE", 0, 2000, true)};
+  long ending = 200000;
+  for (int k = 1; k <= 20; ++k) {
+    TransactionRecord record = Day{k}.record(cleared(k));
+    if (k == 9) record.payment = 99.99;
+    expected.push_back(record);
+    ending += k == 9 ? -9999 : Day{k}.signedCents();
+  }
+  EXPECT_EQ(Describe(FileRecords()), Describe(expected));
+
+  Start();
+  Window startup = app().WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
+  ASSERT_TRUE(startup);
+  startup.Child(e2e::STARTUP_OPEN_RECENT).Press();
+  ASSERT_TRUE(app().WaitForText(app().Main(), "Tarvellan - [Household]"));
+  EXPECT_EQ(RowText(0), "|01/09/10|109|Payee 9|99.99||" + Money(statement - 9999));
+  EXPECT_EQ(Text(1, DESC_COL), "Paycheck");
+  EXPECT_EQ(Text(7, DESC_COL), "Payee 20");
+  EXPECT_EQ(OpeningBox(), Money(statement));
+  EXPECT_EQ(EndingBox(), Money(ending));
+  app().Command(1011);
+  EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
+  EXPECT_EQ(Text(17, BALANCE_COL), Money(ending));
+  EXPECT_EQ(EndingBox(), Money(ending));
 }
 
 }  // namespace
