@@ -135,17 +135,23 @@ TEST_F(RegisterEditing, ACancelledCommandFromTheOnlyBlankRowLeavesARowToTypeIn) 
 
 TEST_F(RegisterEditing, RowsOfOneDateSortByNumberWithUnnumberedRowsAfter) {
   OpenWith({OPENING});
-  const char* const typed[][2] = {{"102", "Rent"}, {"101", "Phone"}, {"", "Cash"}, {"103", "Gas"}};
+  // A Num keeps its first four characters; one that is not a number sorts as no number.
+  const char* const typed[][2] = {{"102", "Rent"}, {"101", "Phone"}, {"", "Cash"},
+                                  {"103", "Gas"},  {"A12", "Shop"},  {"", "Big"}};
   for (const auto& row : typed) {
     TypeRow("12/5/09", row[0], row[1], "1");
+    // Five digits do not fit the narrow Num field to be typed; they are put there whole.
+    if (std::string(row[1]) == "Big") SetWindowTextA(Cell(5, NUM_COL).handle(), "12345");
     app().Press("Down");
   }
   EXPECT_EQ(Describe(FileRecords()),
             Describe({OPENING, Row("12/5/09", "101", "Phone", 1, 0), Row("12/5/09", "102", "Rent", 1, 0),
-                      Row("12/5/09", "103", "Gas", 1, 0), Row("12/5/09", "", "Cash", 1, 0)}));
+                      Row("12/5/09", "103", "Gas", 1, 0), Row("12/5/09", "1234", "Big", 1, 0),
+                      Row("12/5/09", "", "Cash", 1, 0), Row("12/5/09", "A12", "Shop", 1, 0)}));
   EXPECT_EQ(Text(0, DESC_COL), "Phone");
-  EXPECT_EQ(Text(3, DESC_COL), "Cash");
-  EXPECT_TRUE(FocusIs(4, DATE_COL));
+  EXPECT_EQ(Text(3, NUM_COL), "1234");
+  EXPECT_EQ(Text(4, DESC_COL), "Cash");
+  EXPECT_TRUE(FocusIs(6, DATE_COL));
 }
 
 TEST_F(RegisterEditing, AnEarlierDateMovesTheRowBeforeEveryLaterRow) {
