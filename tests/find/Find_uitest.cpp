@@ -205,11 +205,20 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
   App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0},
                           {"", "20090103", "", "monthly rent", 25, 0},
                           {"", "20090104", "", "rent refund", 0, 40}});
+  Window first = OpenFind(app);
+  ASSERT_TRUE(first);
+  Search(app, first, "monthly", true);
+  EXPECT_EQ(Range(0, 7), Cell(app, 1, DESCRIPTION).Selection());
+  app.Press("Esc");
+  EXPECT_TRUE(app.WaitUntilGone(first));
+
   app.Click(Cell(app, 2, DESCRIPTION));
   app.Press("Home Shift+Right Shift+Right Shift+Right Shift+Right");
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
-  EXPECT_EQ("rent", find.Child(FIND_TEXT).Text());
+  EXPECT_EQ("rent", find.Child(FIND_TEXT).Text());  // the selection, with the options kept
+  EXPECT_TRUE(find.Child(WHOLE_WORD).IsChecked());
+  EXPECT_FALSE(find.Child(MATCH_CASE).IsChecked());
   EXPECT_TRUE(find.Child(IDOK).IsEnabled());
   EXPECT_EQ(Range(0, 4), Cell(app, 2, DESCRIPTION).Selection());
 
