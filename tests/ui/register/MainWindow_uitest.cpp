@@ -157,51 +157,76 @@ constexpr Heading HEADINGS[] = {
 
 using MainWindowTest = AppTest;
 
-// The headings are compared pixel for pixel with the same texts drawn here in Arial of 13 pixels on
-// the window's light gray: a lost space, another font or a shifted area shows. Only the inside of
-// each area counts: the frame's lines lie on its edges (x 0 to 2, y 26).
+// The headings drawn here as the window should show them: Arial of 13 pixels on the window's
+// light gray, in a picture of the client area's size.
+void DrawHeadings(Picture& picture, const RECT& client) {
+  HBRUSH gray = CreateSolidBrush(RGB(192, 192, 192));
+  FillRect(picture.dc(), &client, gray);
+  DeleteObject(gray);
+  HFONT arial = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  HGDIOBJ previousFont = SelectObject(picture.dc(), arial);
+  SetBkColor(picture.dc(), RGB(192, 192, 192));
+  for (const Heading& heading : HEADINGS) {
+    RECT area = heading.area;
+    DrawTextA(picture.dc(), heading.text, -1, &area, DT_SINGLELINE | DT_VCENTER | heading.align);
+  }
+  SelectObject(picture.dc(), previousFont);
+  DeleteObject(arial);
+}
+
+// How the pixels inside one heading's area differ; the frame's lines on its edges (x 0 to 2,
+// y 26) are left out.
+struct HeadingDifference {
+  int ink = 0;           // pixels of the expected text
+  int differences = 0;
+  POINT first = {-1, -1};
+};
+
+HeadingDifference Compare(const Heading& heading, const std::vector<uint32_t>& seen,
+                          const std::vector<uint32_t>& expected, int width) {
+  HeadingDifference result;
+  const uint32_t background = expected[0];
+  for (int y = heading.area.top; y < heading.area.bottom - 1; ++y) {
+    for (int x = heading.area.left < 3 ? 3 : heading.area.left; x < heading.area.right; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * width + x;
+      if (expected[at] != background) ++result.ink;
+      if (seen[at] == expected[at]) continue;
+      if (result.differences++ == 0) result.first = {x, y};
+    }
+  }
+  return result;
+}
+
+// The headings are compared pixel for pixel with the same texts drawn here: a lost space, another
+// font or a shifted area shows. The screen shows a window's drawing a moment after it was made,
+// so the comparison is repeated until it holds or the deadline passes.
 TEST_F(MainWindowTest, DrawsTheColumnHeadingsAndBalanceLabelsInArial) {
   App& app = Launch();
   Window main = app.Main();
   ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));   // the first paint is done
-  app.Settle();
   const RECT client = main.ClientRect();
   POINT origin = {0, 0};
   ClientToScreen(main.handle(), &origin);
+  Picture drawn(client.right, client.bottom);
+  DrawHeadings(drawn, client);
+  const std::vector<uint32_t> expected = drawn.Pixels();
 
   Picture shown(client.right, client.bottom);
-  shown.CopyScreen(origin);
-  Picture drawn(client.right, client.bottom);
-  const RECT all = {0, 0, client.right, client.bottom};
-  HBRUSH gray = CreateSolidBrush(RGB(192, 192, 192));
-  FillRect(drawn.dc(), &all, gray);
-  DeleteObject(gray);
-  HFONT arial = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-  HGDIOBJ previousFont = SelectObject(drawn.dc(), arial);
-  SetBkColor(drawn.dc(), RGB(192, 192, 192));
-  for (const Heading& heading : HEADINGS) {
-    RECT area = heading.area;
-    DrawTextA(drawn.dc(), heading.text, -1, &area, DT_SINGLELINE | DT_VCENTER | heading.align);
-  }
-  SelectObject(drawn.dc(), previousFont);
-  DeleteObject(arial);
-
-  const std::vector<uint32_t> seen = shown.Pixels();
-  const std::vector<uint32_t> expected = drawn.Pixels();
-  const uint32_t background = expected[0];
-  for (const Heading& heading : HEADINGS) {
-    int ink = 0, differences = 0;
-    POINT first = {-1, -1};
-    for (int y = heading.area.top; y < heading.area.bottom - 1; ++y) {
-      for (int x = heading.area.left < 3 ? 3 : heading.area.left; x < heading.area.right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y) * client.right + x;
-        if (expected[at] != background) ++ink;
-        if (seen[at] == expected[at]) continue;
-        if (differences++ == 0) first = {x, y};
-      }
+  std::vector<uint32_t> seen;
+  auto allMatch = [&] {
+    shown.CopyScreen(origin);
+    seen = shown.Pixels();
+    for (const Heading& heading : HEADINGS) {
+      if (Compare(heading, seen, expected, client.right).differences != 0) return false;
     }
-    EXPECT_GT(ink, 0) << heading.text;
-    EXPECT_EQ(differences, 0) << "\"" << heading.text << "\" first differs at " << first.x << "," << first.y;
+    return true;
+  };
+  EXPECT_TRUE(app.WaitUntil(allMatch, "the headings on the screen"));
+  for (const Heading& heading : HEADINGS) {
+    const HeadingDifference result = Compare(heading, seen, expected, client.right);
+    EXPECT_GT(result.ink, 0) << heading.text;
+    EXPECT_EQ(result.differences, 0) << "\"" << heading.text << "\" first differs at " << result.first.x << ","
+                                     << result.first.y;
   }
   EXPECT_EQ(Quit(app), 0u);
 }
