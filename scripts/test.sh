@@ -7,7 +7,7 @@ ROOT=$PWD
 BUILD_ROOT=${BUILD_ROOT:-$ROOT/build}
 FUZZ_SECONDS=${FUZZ_SECONDS:-4}
 
-bash scripts/install.sh || { echo "install failed"; exit 1; }
+bash scripts/install.sh || { echo "install failed"; echo "0 passed, 1 failed"; exit 1; }
 bash scripts/build.sh all || { echo "build failed"; echo "0 passed, 1 failed"; exit 1; }
 
 REPORTS=$BUILD_ROOT/reports
