@@ -85,7 +85,8 @@ void EditRecord::ClearRow() {
 }
 
 bool EditRecord::IsRecordEmpty() {
-  return IsEmptyText(Fields[R_FLD]->ReadText(MARK_CHARS)) && IsEmptyText(Fields[NUM_FLD]->ReadText(NUM_CHARS)) &&
+  return IsEmptyText(Fields[R_FLD]->ReadText(MARK_CHARS)) &&
+         IsEmptyText(Fields[NUM_FLD]->ReadText(NUM_CHARS)) &&
          IsEmptyText(Fields[DESC_FLD]->ReadText(DESCRIPTION_CHARS)) &&
          IsEmptyText(Fields[PAYMENT_FLD]->ReadText(FIELD_READ_CHARS)) &&
          IsEmptyText(Fields[DEPOSIT_FLD]->ReadText(FIELD_READ_CHARS));

@@ -26,6 +26,14 @@ bool g_FirstPaintDone = false;
 
 int ScreenCentringOffset() { return CenteringOffset(GetSystemMetrics(SM_CXSCREEN), g_ContentWidth); }
 
+// The window is centred down the screen; a stored height taller than the screen (a smaller screen
+// than last time, a damaged file) would put the caption above the top edge, out of the mouse's
+// reach, so the top edge stays on the screen.
+int CentredTop(int windowHeight) {
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2;
+  return top < 0 ? 0 : top;
+}
+
 void ComputeGeometry() {
   g_MinTrackSize.x = MIN_TRACK_BASE_WIDTH + 2 * GetSystemMetrics(SM_CYFRAME);
   g_MinTrackSize.y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
@@ -82,7 +90,9 @@ LRESULT OnMoving(LPARAM lParam) {
   return TRUE;
 }
 
-void OnGetMinMaxInfo(LPARAM lParam) { reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize; }
+void OnGetMinMaxInfo(LPARAM lParam) {
+  reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = g_MinTrackSize;
+}
 
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
@@ -135,10 +145,9 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   ComputeGeometry();
   CreateMainFonts();
   const OptionsRecord& options = g_Options.record;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - options.windowHeight) / 2;
-  HWND window = CreateWindowExA(0, MAIN_CLASS_NAME, PROGRAM_TITLE, WS_OVERLAPPEDWINDOW, g_XOffset, top,
-                                options.windowWidth, options.windowHeight, nullptr, nullptr, instance,
-                                nullptr);
+  HWND window = CreateWindowExA(0, MAIN_CLASS_NAME, PROGRAM_TITLE, WS_OVERLAPPEDWINDOW, g_XOffset,
+                                CentredTop(options.windowHeight), options.windowWidth,
+                                options.windowHeight, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;
   g_hWnd = window;
   SharedMainWindow = window;

@@ -305,6 +305,20 @@ TEST_F(MainWindowTest, AMovedWindowIsRecordedAndTheNextStartKeepsItsSize) {
   EXPECT_EQ(Quit(again), 0u);
 }
 
+TEST_F(MainWindowTest, AStoredHeightTallerThanTheScreenKeepsTheCaptionOnTheScreen) {
+  ASSERT_EQ(Quit(Launch()), 0u);
+  std::optional<Bytes> options = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(options);
+  ASSERT_EQ(options->size(), 813u);
+  const int32_t tall = GetSystemMetrics(SM_CYSCREEN) + 400;
+  std::memcpy(options->data() + 28, &tall, sizeof tall);   // windowHeight
+  ASSERT_TRUE(profile().Write(profile().OptionsFile(), *options));
+
+  App& app = Launch();
+  EXPECT_EQ(app.Main().ScreenRect().top, 0);
+  EXPECT_EQ(Quit(app), 0u);
+}
+
 TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& app = Launch();
   Window main = app.Main();
