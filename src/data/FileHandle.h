@@ -1,4 +1,5 @@
-// A file handle owned by one object: closed when the owner goes, never copied.
+// File handles owned by one object: closed when the owner goes, never copied. FileHandle for an
+// open file (CloseHandle), SearchHandle for a directory search (FindClose).
 #pragma once
 #include <windows.h>
 
@@ -39,4 +40,20 @@ class FileHandle {
 
  private:
   HANDLE m_Handle = INVALID_HANDLE_VALUE;
+};
+
+class SearchHandle {
+ public:
+  explicit SearchHandle(HANDLE handle) : m_Handle(handle) {}
+  ~SearchHandle() {
+    if (valid()) FindClose(m_Handle);
+  }
+  SearchHandle(const SearchHandle&) = delete;
+  SearchHandle& operator=(const SearchHandle&) = delete;
+
+  HANDLE get() const { return m_Handle; }
+  bool valid() const { return m_Handle != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE m_Handle;
 };

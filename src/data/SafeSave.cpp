@@ -34,14 +34,13 @@ std::string TemporaryPathFor(const char* target) { return std::string(target) + 
 void RemoveStaleTemporaryFiles(const char* folder) {
   const std::string base(folder);
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((base + "*" + TEMPORARY_SUFFIX).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
+  const SearchHandle search(FindFirstFileA((base + "*" + TEMPORARY_SUFFIX).c_str(), &found));
+  if (!search.valid()) return;
   do {
     // The pattern may also match short names; only our own suffix is deleted.
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && EndsWith(found.cFileName, TEMPORARY_SUFFIX))
       DeleteFileA((base + found.cFileName).c_str());
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (FindNextFileA(search.get(), &found));
 }
 
 bool TemporaryFile::Create(const char* target) {
