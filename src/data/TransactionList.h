@@ -48,7 +48,7 @@ class TransactionList {
   // row (or the previous one at the end). A null node is ignored.
   void Unlink(TransactionNode* node);
   // Room for count records side by side, for a reader to fill in one go before
-  // LinkReservedRecords; nullptr when memory runs out. Any other change of the list ends it.
+  // LinkReservedRecords; nullptr when memory runs out. A row taken in between ends it.
   TransactionRecord* ReserveRecords(std::size_t count);
   // Appends the first count records of the reservation as rows, in order. False, with nothing
   // appended, when memory for their rows runs out or count is more than was reserved.
