@@ -71,7 +71,10 @@ void OnMouseWheel(WPARAM wParam, int index) {
   if (lines != 0) SendKeyEvent(lines < 0 ? KEY_CODE_UP : KEY_CODE_DOWN, index);
 }
 
-void OnCutOrPaste(int index) {
+// Cut and paste change the text, and so do Delete and Undo of the control's own context menu
+// (WM_CLEAR, EM_UNDO) and Ctrl+Z (an undo): each marks the row as changed, or a change made only
+// that way would never be saved.
+void OnTextCommand(int index) {
   RowsModified = true;
   SendKeyEvent(KEY_CODE_CUT_PASTE, index);
 }
@@ -104,7 +107,10 @@ LRESULT CALLBACK FieldProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
     case WM_RBUTTONDOWN: swallowed = OnButtonDown(true, index); break;
     case WM_MOUSEWHEEL: OnMouseWheel(wParam, index); swallowed = true; break;
     case WM_CUT:
-    case WM_PASTE: OnCutOrPaste(index); break;
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO: OnTextCommand(index); break;
     case WM_NCDESTROY: return OnNcDestroy(index, control, wParam, lParam);
     default: break;
   }

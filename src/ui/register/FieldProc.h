@@ -1,5 +1,6 @@
 // The window procedure that runs in front of each register edit control: it turns keys,
-// clicks, the wheel, cut and paste into grid events and notes typed changes in RowsModified.
+// clicks, the wheel and the edit commands (cut, paste, delete, undo) into grid events and notes
+// typed changes in RowsModified.
 #pragma once
 #include <windows.h>
 

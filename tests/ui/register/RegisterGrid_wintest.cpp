@@ -299,6 +299,7 @@ TEST_F(RegisterGrid, TypedChangesSetRowsModifiedButASpaceDoesNot) {
       {WM_CHAR, ' ', false},  {WM_CHAR, 0xE9, false}, {WM_CHAR, 0x7F, false}, {WM_CHAR, '!', true},
       {WM_CHAR, 'a', true},   {WM_CHAR, '~', true},   {WM_CHAR, '\b', true},  {WM_KEYDOWN, VK_DELETE, true},
       {WM_KEYDOWN, VK_LEFT, false}, {WM_CUT, 0, true}, {WM_PASTE, 0, true},
+      {WM_CLEAR, 0, true},    {WM_UNDO, 0, true},     {EM_UNDO, 0, true},     {WM_COPY, 0, false},
   };
   for (const Case& c : cases) {
     RowsModified = false;
