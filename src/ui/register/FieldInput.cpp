@@ -84,7 +84,9 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
   if (payment) {
     LogMessage("3 ERROR EditRecord::RunWindow Fields[m_FocusField]->GetInput(strInput) = %s", text);
   }
-  if (row.Fields[row.m_FocusField]->TakeBadFlag() != 0) {
+  TransactionRecord* record = RecordOfRow(row.m_Row);
+  const Amount stored = record != nullptr ? AmountOf(*record, row.m_FocusField) : 0;
+  if (row.Fields[row.m_FocusField]->TakeBadFlag() != 0 && !ShowsStoredAmount(text, stored)) {
     CloseFindDialog();
     if (payment) LogMessage("3 EditRecord::RunWindow");
     TellUser(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
@@ -92,8 +94,6 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
     return false;
   }
 
-  TransactionRecord* record = RecordOfRow(row.m_Row);
-  const Amount stored = record != nullptr ? AmountOf(*record, row.m_FocusField) : 0;
   const Amount value = TypedAmountValue(text, AMOUNT_STEP_CHARS, stored);
   double& copy = CopyOf(row, row.m_FocusField);
   double& other = CopyOf(row, OtherAmountField(row.m_FocusField));
@@ -158,12 +158,13 @@ bool ReadAmounts(EditRecord& row, TransactionRecord& record) {
   for (int32_t field = PAYMENT_FLD; field <= DEPOSIT_FLD; ++field) {
     FieldText text;
     row.Fields[field]->GetInput(text);
-    if (row.Fields[field]->TakeBadFlag() != 0) {
+    const Amount stored = AmountOf(record, field);
+    if (row.Fields[field]->TakeBadFlag() != 0 && !ShowsStoredAmount(text, stored)) {
       if (field == DEPOSIT_FLD) LogMessage("2 EditRecord::GetInput");
       TellAboutInput(REGISTER_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE);
       return false;
     }
-    CopyOf(row, field) = TypedAmountValue(text, FIELD_READ_CHARS, AmountOf(record, field));
+    CopyOf(row, field) = TypedAmountValue(text, FIELD_READ_CHARS, stored);
   }
   return true;
 }

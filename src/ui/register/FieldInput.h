@@ -73,15 +73,22 @@ inline int32_t KeptAmountField(Amount payment, Amount deposit, int32_t focusFiel
   return focusField == PAYMENT_FLD ? PAYMENT_FLD : DEPOSIT_FLD;
 }
 
-// The value of an accepted amount text (already stripped to digits and points). A field that
-// still shows the stored amount as the register wrote it stands for that stored amount, so that
-// committing a row again never rounds 12.346 to the 12.35 it shows.
+// Whether an amount field still shows the stored amount as the register wrote it (the text
+// stripped to digits and points). Such a text stands for the stored amount: committing the row
+// again neither rounds 12.346 to the 12.35 shown nor refuses an amount that may not be typed but
+// that the register keeps (a new account's negative opening balance becomes a payment of up to
+// 9,999,999.99).
+inline bool ShowsStoredAmount(const char* strippedText, Amount stored) {
+  if (stored == 0) return false;
+  AmountText shown;
+  return FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0;
+}
+
+// The value of an accepted amount text (already stripped to digits and points); the per-key
+// check converts only its first maxChars characters.
 inline Amount TypedAmountValue(const char* strippedText, std::size_t maxChars, Amount stored) {
+  if (ShowsStoredAmount(strippedText, stored)) return stored;
   char text[96];   // a register field holds at most 88 characters
   CopyPrefix(text, strippedText, maxChars);
-  if (stored != 0) {
-    AmountText shown;
-    if (FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0) return stored;
-  }
   return ParseDecimal(text);
 }

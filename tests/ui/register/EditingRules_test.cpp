@@ -84,6 +84,21 @@ TEST(EditingRules, ARowKeepsTheOnlyAmountTypedOrThatOfTheDecidingField) {
   }
 }
 
+TEST(EditingRules, AFieldShowingTheStoredAmountStandsForIt) {
+  struct Case {
+    const char* stripped;
+    double stored;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"5000000.00", 5000000, true}, {"12.35", 12.346, true},   {"5000001.00", 5000000, false},
+      {"5000000", 5000000, false},   {"0.00", 0, false},        {"", 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShowsStoredAmount(c.stripped, c.stored), c.shows) << '"' << c.stripped << "\" for " << c.stored;
+  }
+}
+
 TEST(EditingRules, TypedAmounts) {
   struct Case {
     const char* stripped;
@@ -99,6 +114,7 @@ TEST(EditingRules, TypedAmounts) {
       {"12.35", 88, 12.346, 12.346},
       {"12.35", 9, 12.346, 12.346},
       {"1234.56", 88, 1234.5551, 1234.5551},
+      {"5000000.00", 9, 5000000, 5000000},
       // Anything else typed over it is taken as typed.
       {"12.34", 88, 12.346, 12.34},
       {"", 88, 12.346, 0},

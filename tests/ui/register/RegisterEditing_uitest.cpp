@@ -291,6 +291,36 @@ TEST_F(RegisterEditing, AnAmountTypedOverTheOtherKeepsOnlyTheTypedOne) {
   }
 }
 
+// A negative opening balance beyond what a payment may be typed as (the account was created with
+// -5,000,000.00) is what the register shows, not something typed: the row can be passed through
+// and committed, and the program closed.
+TEST_F(RegisterEditing, AStoredAmountBeyondTheTypedLimitIsNotRefused) {
+  const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 5000000, 0, true);
+  const TransactionRecord rent = Row("12/2/09", "", "Rent", 100, 0);
+  OpenWith({opening, rent});
+  app().Command(1011);
+  ClickCell(0, DESC_COL);
+  app().Press("End");
+  app().Type("!");
+  app().Press("Down");
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_TRUE(FocusIs(1, DESC_COL));
+  EXPECT_EQ(RowText(0), "R|12/01/09||OPENING BALANCE!|5,000,000.00||-5,000,000.00");
+  app().Press("Up Tab");
+  EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
+  app().Type("5,000,001.00");
+  app().Press("Tab");
+  EXPECT_TRUE(AnswerBox("Amount Error", AMOUNT_MESSAGE)) << "a typed amount is still checked";
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe({Row("12/1/09", "", "OPENING BALANCE!", 5000000, 0, true), rent}));
+  app().Type("999999.99");
+  app().Press("Tab");
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(app().Close(), 0u);
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe({Row("12/1/09", "", "OPENING BALANCE!", 999999.99, 0, true), rent}));
+}
+
 TEST_F(RegisterEditing, APaymentBeyondTheDisplayLimitKeepsTheFocus) {
   const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 9999999, 0, true);
   OpenWith({opening});
