@@ -101,16 +101,7 @@ struct Day {
 };
 
 TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
-  Start();
-  Window startup = app().WaitForDialogWithControl(e2e::STARTUP_CREATE_NEW);
-  ASSERT_TRUE(startup);
-  startup.Child(e2e::STARTUP_CREATE_NEW).Press();
-  Answer("Checking Account Name:", ACCOUNT_NAME);
-  Answer("Ending Balance:", "1,000.00");
-  Answer("Date:", "12/1/09");
-  ASSERT_TRUE(AnswerBox("Create New Account",
-                        "You will now need to enter any outstanding transactions\n"
-                        "that are not shown on your last statement for this checking account."));
+  CreateAccount("1,000.00", "12/1/09");
   ASSERT_TRUE(FocusIs(0, DATE_COL));
 
   TypeAndEnter("12/2/09", "Tab");
@@ -147,16 +138,7 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
   EXPECT_EQ(OpeningBox(), "1,750.00");
   EXPECT_EQ(EndingBox(), "1,599.80");
 
-  app().Command(1010);
-  ASSERT_TRUE(AnswerBox("Balance Tarvellan",
-                        "Have you typed the letter \"R\" beside each transaction that is listed on your bank "
-                        "statement?",
-                        IDYES));
-  Window statement = app().WaitForDialog("Balance Tarvellan");
-  ASSERT_TRUE(statement);
-  SetWindowTextA(statement.Child(ENTRY_BOX).handle(), "1,750.00");
-  statement.Child(IDOK).Press();
-  EXPECT_TRUE(AnswerBox("Balance Tarvellan", "Your account balanced."));
+  EXPECT_EQ(Balance("1,750.00"), "Your account balanced.");
 
   app().Command(1023);
   ASSERT_EQ(app().WaitForExit(), 0u);
