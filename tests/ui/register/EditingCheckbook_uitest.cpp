@@ -149,7 +149,7 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
   EXPECT_EQ(Describe(FileRecords()), Describe(expected));
 
   Start();
-  startup = app().WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
+  Window startup = app().WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
   ASSERT_TRUE(startup);
   startup.Child(e2e::STARTUP_OPEN_RECENT).Press();
   ASSERT_TRUE(app().WaitForText(app().Main(), "Tarvellan - [Household]"));
