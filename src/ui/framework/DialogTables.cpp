@@ -22,8 +22,11 @@ constexpr uint32_t DEFAULT_BUTTON = WS_VISIBLE | BS_DEFPUSHBUTTON;
 constexpr uint32_t AUTO_CHECK_BOX = WS_VISIBLE | BS_AUTOCHECKBOX;
 constexpr uint32_t RADIO_BUTTON = WS_VISIBLE | BS_RADIOBUTTON;
 constexpr uint32_t GROUP_BOX = WS_VISIBLE | BS_GROUPBOX;
-constexpr uint32_t EDIT_BOX = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
-constexpr uint32_t EDIT_MULTILINE = EDIT_BOX | ES_MULTILINE | ES_WANTRETURN;
+constexpr uint32_t EDIT_FRAME = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+// A one-line box scrolls its text sideways, so it takes every character the dialog reads from it
+// (an 88-character account name does not fit the box's width).
+constexpr uint32_t EDIT_BOX = EDIT_FRAME | ES_AUTOHSCROLL;
+constexpr uint32_t EDIT_MULTILINE = EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN;
 constexpr uint32_t EDIT_PASSWORD = EDIT_BOX | ES_PASSWORD;
 constexpr uint32_t LIST_BOX = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
 constexpr uint32_t HYPERLINK = WS_VISIBLE;

@@ -7,15 +7,18 @@
 namespace {
 constexpr DWORD BASE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
-// Edit styles of the seven columns; the balance boxes are styled like the balance column.
+// Edit styles of the seven columns; the balance boxes are styled like the balance column. The
+// typed columns scroll sideways so they take every character a record holds (four digits of a
+// check number are wider than the Num cell in some fonts).
+constexpr DWORD TYPED = ES_NOHIDESEL | ES_AUTOHSCROLL;
 constexpr DWORD COLUMN_STYLES[GRID_COLUMNS] = {
-    ES_CENTER | ES_UPPERCASE | ES_NOHIDESEL,  // R
-    ES_LEFT | ES_NOHIDESEL,                   // Date
-    ES_RIGHT | ES_NOHIDESEL,                  // Num
-    ES_LEFT | ES_NOHIDESEL,                   // Description
-    ES_RIGHT | ES_NOHIDESEL,                  // Payment
-    ES_RIGHT | ES_NOHIDESEL,                  // Deposit
-    ES_RIGHT,                                 // Balance
+    ES_CENTER | ES_UPPERCASE | TYPED,  // R
+    ES_LEFT | TYPED,                   // Date
+    ES_RIGHT | TYPED,                  // Num
+    ES_LEFT | TYPED,                   // Description
+    ES_RIGHT | TYPED,                  // Payment
+    ES_RIGHT | TYPED,                  // Deposit
+    ES_RIGHT,                          // Balance
 };
 constexpr DWORD BOX_STYLE = ES_RIGHT;
 

@@ -22,7 +22,8 @@ using framework_test::ScopedMainWindow;
 using framework_test::TemplateDialog;
 using framework_test::TemplateReader;
 
-constexpr uint32_t EDIT = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr uint32_t EDIT_FRAME = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
+constexpr uint32_t EDIT = EDIT_FRAME | ES_AUTOHSCROLL;  // one-line boxes scroll sideways
 
 struct ExpectedControl {
   int id;
@@ -227,12 +228,12 @@ const std::vector<ExpectedDialog>& Catalogue() {
       }},
       {21, L"Checking Account Info", WS_POPUP | WS_CAPTION, 185, 180, {
           {2320, L"EDIT", EDIT, 56, 10, 124, 12, L""},
-          {2321, L"EDIT", EDIT | ES_MULTILINE | ES_WANTRETURN, 56, 25, 124, 36, L""},
+          {2321, L"EDIT", EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN, 56, 25, 124, 36, L""},
           {2322, L"EDIT", EDIT, 56, 60, 124, 12, L""},
           {2323, L"EDIT", EDIT, 56, 74, 124, 12, L""},
           {2324, L"EDIT", EDIT, 56, 88, 124, 12, L""},
           {2325, L"EDIT", EDIT, 56, 102, 30, 12, L""},
-          {2326, L"EDIT", EDIT | ES_MULTILINE | ES_WANTRETURN, 56, 116, 124, 36, L""},
+          {2326, L"EDIT", EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN, 56, 116, 124, 36, L""},
           {2500, L"static", WS_VISIBLE | SS_RIGHT | WS_TABSTOP, 3, 12, 50, 8, L"Financial Institution:"},
           {2501, L"static", WS_VISIBLE | SS_RIGHT | WS_TABSTOP, 3, 25, 50, 8, L"Address:"},
           {2502, L"static", WS_VISIBLE | SS_RIGHT | WS_TABSTOP, 3, 62, 50, 8, L"Phone:"},

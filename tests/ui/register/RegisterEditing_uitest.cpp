@@ -137,11 +137,9 @@ TEST_F(RegisterEditing, RowsOfOneDateSortByNumberWithUnnumberedRowsAfter) {
   OpenWith({OPENING});
   // A Num keeps its first four characters; one that is not a number sorts as no number.
   const char* const typed[][2] = {{"102", "Rent"}, {"101", "Phone"}, {"", "Cash"},
-                                  {"103", "Gas"},  {"A12", "Shop"},  {"", "Big"}};
+                                  {"103", "Gas"},  {"A12", "Shop"},  {"12345", "Big"}};
   for (const auto& row : typed) {
     TypeRow("12/5/09", row[0], row[1], "1");
-    // Five digits do not fit the narrow Num field to be typed; they are put there whole.
-    if (std::string(row[1]) == "Big") SetWindowTextA(Cell(5, NUM_COL).handle(), "12345");
     app().Press("Down");
   }
   EXPECT_EQ(Describe(FileRecords()),
@@ -152,6 +150,20 @@ TEST_F(RegisterEditing, RowsOfOneDateSortByNumberWithUnnumberedRowsAfter) {
   EXPECT_EQ(Text(3, NUM_COL), "1234");
   EXPECT_EQ(Text(4, DESC_COL), "Cash");
   EXPECT_TRUE(FocusIs(6, DATE_COL));
+}
+
+TEST_F(RegisterEditing, EntriesWiderThanTheirFieldsAreTypedWhole) {
+  OpenWith({OPENING});
+  // The cells scroll their text sideways: a four-digit check number and a description longer
+  // than the cell is wide are taken whole, up to what the record holds.
+  const std::string description =
+      "Quarterly insurance premium for the house, the car and the boat, paid by cheque at the bank";
+  ASSERT_GT(description.size(), 88u);
+  TypeRow("12/5/09", "1234", description, "10");
+  app().Press("Down");
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe({OPENING, Row("12/5/09", "1234", description.substr(0, 88).c_str(), 10, 0)}));
+  EXPECT_EQ(Text(0, NUM_COL), "1234");
 }
 
 TEST_F(RegisterEditing, AnEarlierDateMovesTheRowBeforeEveryLaterRow) {
