@@ -23,35 +23,6 @@ HotLinkData* DataOf(HWND window) {
   return reinterpret_cast<HotLinkData*>(GetWindowLongPtrA(window, 0));
 }
 
-// A font created for one paint, deleted when the paint ends.
-class OwnedFont {
- public:
-  explicit OwnedFont(HFONT font) : m_font(font) {}
-  ~OwnedFont() {
-    if (m_font != nullptr) DeleteObject(m_font);
-  }
-  OwnedFont(const OwnedFont&) = delete;
-  OwnedFont& operator=(const OwnedFont&) = delete;
-  HFONT get() const { return m_font; }
-
- private:
-  HFONT m_font;
-};
-
-class PaintScope {
- public:
-  explicit PaintScope(HWND window) : m_window(window) { m_dc = BeginPaint(window, &m_paint); }
-  ~PaintScope() { EndPaint(m_window, &m_paint); }
-  PaintScope(const PaintScope&) = delete;
-  PaintScope& operator=(const PaintScope&) = delete;
-  HDC dc() const { return m_dc; }
-
- private:
-  HWND m_window;
-  PAINTSTRUCT m_paint{};
-  HDC m_dc = nullptr;
-};
-
 std::string WindowText(HWND window) {
   const int length = GetWindowTextLengthA(window);
   if (length <= 0) return std::string();
@@ -112,7 +83,8 @@ LRESULT OnPaint(HWND window) {
   HFONT base = data != nullptr && data->font != nullptr
                    ? data->font
                    : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  OwnedFont underlined(CreateUnderlinedFont(base));
+  // Created for this paint only, deleted when the paint ends.
+  OwnedGdiObject<HFONT> underlined(CreateUnderlinedFont(base));
   SelectGuard selected(paint.dc(), underlined.get() != nullptr ? underlined.get() : base);
   SetBkColor(paint.dc(), g_UseButtonFace != 0 ? GetSysColor(COLOR_BTNFACE) : RGB(255, 255, 255));
   SetTextColor(paint.dc(), RGB(0, 0, 255));

@@ -29,20 +29,6 @@ constexpr char NOTHING_RECENT_MESSAGE[] =
 constexpr POINT INTRO_PICTURE_AT = {24, 16};
 constexpr POINT BANNER_PICTURE_AT = {10, 178};
 
-class ScopedBitmap {
- public:
-  explicit ScopedBitmap(HBITMAP bitmap) : m_Bitmap(bitmap) {}
-  ~ScopedBitmap() {
-    if (m_Bitmap != nullptr) DeleteObject(m_Bitmap);
-  }
-  ScopedBitmap(const ScopedBitmap&) = delete;
-  ScopedBitmap& operator=(const ScopedBitmap&) = delete;
-  HBITMAP get() const { return m_Bitmap; }
-
- private:
-  HBITMAP m_Bitmap;
-};
-
 class ScopedMemoryDC {
  public:
   explicit ScopedMemoryDC(HDC like) : m_Dc(CreateCompatibleDC(like)) {}
@@ -57,23 +43,9 @@ class ScopedMemoryDC {
   HDC m_Dc;
 };
 
-class ScopedPaint {
- public:
-  explicit ScopedPaint(HWND window) : m_Window(window), m_Dc(BeginPaint(window, &m_Paint)) {}
-  ~ScopedPaint() { EndPaint(m_Window, &m_Paint); }
-  ScopedPaint(const ScopedPaint&) = delete;
-  ScopedPaint& operator=(const ScopedPaint&) = delete;
-  HDC dc() const { return m_Dc; }
-
- private:
-  HWND m_Window;
-  PAINTSTRUCT m_Paint;
-  HDC m_Dc;
-};
-
 // Loaded for this paint only, copied unchanged (no stretching) and freed again.
 void PaintPicture(HDC dc, const char* name, POINT at) {
-  ScopedBitmap bitmap(LoadBitmapA(g_hInstance, name));
+  OwnedGdiObject<HBITMAP> bitmap(LoadBitmapA(g_hInstance, name));
   if (bitmap.get() == nullptr) return;
   BITMAP size = {};
   if (GetObjectA(bitmap.get(), sizeof size, &size) == 0) return;
@@ -84,7 +56,7 @@ void PaintPicture(HDC dc, const char* name, POINT at) {
 }
 
 INT_PTR OnStartupPaint(HWND dialog) {
-  ScopedPaint paint(dialog);
+  PaintScope paint(dialog);
   PaintPicture(paint.dc(), INTRO_BITMAP_NAME, INTRO_PICTURE_AT);
   PaintPicture(paint.dc(), BANNER_BITMAP_NAME, BANNER_PICTURE_AT);
   return TRUE;

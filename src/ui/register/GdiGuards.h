@@ -1,20 +1,27 @@
-// Small owners for GDI work: a pen deleted when it goes, and a selection that puts the
-// previous object back into its device context.
+// Small owners for GDI work: a GDI object deleted when it goes, a pen made that way, a
+// selection that puts the previous object back into its device context, and a paint.
 #pragma once
 #include <windows.h>
 
-class ScopedPen {
+// Owns one GDI object (a font, a bitmap, a pen...) and deletes it when it goes.
+template <typename Handle>
+class OwnedGdiObject {
  public:
-  explicit ScopedPen(COLORREF colour) : m_Pen(CreatePen(PS_SOLID, 1, colour)) {}
-  ScopedPen(const ScopedPen&) = delete;
-  ScopedPen& operator=(const ScopedPen&) = delete;
-  ~ScopedPen() {
-    if (m_Pen != nullptr) DeleteObject(m_Pen);
+  explicit OwnedGdiObject(Handle object) : m_Object(object) {}
+  OwnedGdiObject(const OwnedGdiObject&) = delete;
+  OwnedGdiObject& operator=(const OwnedGdiObject&) = delete;
+  ~OwnedGdiObject() {
+    if (m_Object != nullptr) DeleteObject(m_Object);
   }
-  HPEN get() const { return m_Pen; }
+  Handle get() const { return m_Object; }
 
  private:
-  HPEN m_Pen;
+  Handle m_Object;
+};
+
+class ScopedPen : public OwnedGdiObject<HPEN> {
+ public:
+  explicit ScopedPen(COLORREF colour) : OwnedGdiObject<HPEN>(CreatePen(PS_SOLID, 1, colour)) {}
 };
 
 class SelectGuard {
@@ -29,4 +36,19 @@ class SelectGuard {
  private:
   HDC m_Dc;
   HGDIOBJ m_Previous;
+};
+
+// One WM_PAINT: BeginPaint when made, EndPaint when it goes.
+class PaintScope {
+ public:
+  explicit PaintScope(HWND window) : m_Window(window), m_Dc(BeginPaint(window, &m_Paint)) {}
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+  ~PaintScope() { EndPaint(m_Window, &m_Paint); }
+  HDC dc() const { return m_Dc; }
+
+ private:
+  HWND m_Window;
+  PAINTSTRUCT m_Paint{};
+  HDC m_Dc;
 };

@@ -11,7 +11,9 @@
 #include "data/TransactionList.h"
 #include "shell/BoundedText.h"
 #include "ui/register/EditGrid.h"
+#include "ui/register/GridRecords.h"
 #include "ui/register/GridState.h"
+#include "ui/register/GridTestSupport.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/RegisterControls.h"
 #include "ui/register/RegisterEvents.h"
@@ -24,40 +26,11 @@ int g_Beeps = 0;
 
 void CountBeep() { ++g_Beeps; }
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-// Record k: 1 January 2009 + k days, "Item k", paying 1.00.
-TransactionRecord Item(int k) {
-  TransactionRecord record;
-  std::memset(&record, 0, sizeof record);
-  FormatText(record.dateKey, "200901%02d", k + 1);
-  record.year = 2009;
-  record.dayOfYear = static_cast<uint16_t>(k + 1);
-  FormatText(record.description, "Item %d", k);
-  record.payment = 1;
-  return record;
-}
-
-class EditingBeeps : public ::testing::Test {
+class EditingBeeps : public grid_test::GridTest {
  protected:
   void SetUp() override {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = ParentProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = PARENT_CLASS;
-    RegisterClassA(&windowClass);
-    parent_ = CreateWindowExA(0, PARENT_CLASS, "grid", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 600,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(parent_, nullptr);
-    SetForegroundWindow(parent_);
-    g_XOffset = 0;
-    CreateRegisterControls(parent_, GetModuleHandleA(nullptr));
-    g_Register.Clear();
-    g_Register.SetView(RegisterView::All);
-    g_DateEntry.SetDateFormat(DATE_FORMAT_MDY);
-    for (int k = 0; k < 25; ++k) g_Register.AppendRecord(Item(k));
+    ASSERT_NO_FATAL_FAILURE(OpenGrid(PARENT_CLASS));
+    for (int k = 0; k < 25; ++k) g_Register.AppendRecord(grid_records::Item(k));
     AccountIsOpen = true;
     RowsModified = false;
     g_Beeps = 0;
@@ -67,14 +40,7 @@ class EditingBeeps : public ::testing::Test {
   void TearDown() override {
     ResetBeepSeam();
     AccountIsOpen = false;
-    DestroyWindow(parent_);
-    for (HWND& control : g_FieldHandles) control = nullptr;
-    g_hScrollBar = nullptr;
-    g_Register.Clear();
-    g_Register.SetView(RegisterView::Current);
-    lastFilledRow = -1;
-    for (auto& entry : nodeTable) entry = nullptr;
-    RowsModified = false;
+    CloseGrid();
   }
 
   // The rows from the topIndex-th record on, the focus on row's description.
@@ -95,8 +61,6 @@ class EditingBeeps : public ::testing::Test {
     GetWindowTextA(g_FieldHandles[DESC_FLD], text, sizeof text);
     return text;
   }
-
-  HWND parent_ = nullptr;
 };
 
 TEST_F(EditingBeeps, OnlyAMoveAboveTheFirstRecordBeeps) {

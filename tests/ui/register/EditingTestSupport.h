@@ -15,7 +15,7 @@
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
 #include "shell/BoundedText.h"
-#include "values/DateEntry.h"
+#include "ui/register/GridRecords.h"
 
 namespace editing_test {
 
@@ -32,47 +32,9 @@ constexpr char DATE_MESSAGE_END[] = "\n\nOr delete this transaction.";
 
 inline int FieldId(int row, int column) { return FIRST_FIELD_ID + 7 * row + column; }
 
-// One row as the register stores it; date is "M/D/YY" with a four-digit year's last two digits
-// in 2000..2079, or "" for no date.
-inline TransactionRecord Row(const char* date, const char* num, const char* description, double payment,
-                             double deposit, bool reconciled = false) {
-  TransactionRecord record;
-  std::memset(&record, 0, sizeof record);
-  if (reconciled) record.mark[0] = 'R';
-  int month = 0, day = 0, year = 0;
-  if (date[0] != '\0' && std::sscanf(date, "%d/%d/%d", &month, &day, &year) == 3) {
-    year += 2000;
-    FormatText(record.dateKey, "%04d%02d%02d", year, month, day);
-    int dayOfYear = day;
-    for (int m = 1; m < month; ++m) dayOfYear += DaysInMonth(m, year);
-    record.year = static_cast<uint16_t>(year);
-    record.dayOfYear = static_cast<uint16_t>(dayOfYear);
-  }
-  CopyText(record.numText, num);
-  record.numValue = static_cast<uint16_t>(std::atoi(num));
-  CopyText(record.description, description);
-  record.payment = payment;
-  record.deposit = deposit;
-  return record;
-}
-
-// Record k of a long register: dated day k + 1 of 2009, described "Item k", paying 1.00.
-inline TransactionRecord Item(int k, bool reconciled = false) {
-  int month = 1;
-  int day = k + 1;
-  while (day > DaysInMonth(month, 2009)) day -= DaysInMonth(month++, 2009);
-  char date[16];
-  char description[16];
-  FormatText(date, "%d/%d/09", month, day);
-  FormatText(description, "Item %d", k);
-  return Row(date, "", description, 1, 0, reconciled);
-}
-
-inline std::vector<TransactionRecord> Items(int count) {
-  std::vector<TransactionRecord> rows;
-  for (int k = 0; k < count; ++k) rows.push_back(Item(k));
-  return rows;
-}
+using grid_records::Item;
+using grid_records::Items;
+using grid_records::Row;
 
 inline Bytes RecordBytes(const TransactionRecord& record) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);

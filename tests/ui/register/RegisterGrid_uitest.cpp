@@ -12,26 +12,7 @@ using namespace editing_test;
 
 namespace {
 
-// Records 0..39 dated from 1 January 2009: even ones deposit 100.00, odd ones pay 1,234.50; 0 and
-// 1 reconciled; the last three take the balance beyond what a field shows and back.
-std::vector<TransactionRecord> FortyRecords() {
-  std::vector<TransactionRecord> rows;
-  for (int k = 0; k < 40; ++k) {
-    char date[16];
-    char num[8];
-    char description[16];
-    FormatText(date, "%d/%d/09", k < 31 ? 1 : 2, k < 31 ? k + 1 : k - 30);
-    FormatText(num, "%d", k);
-    FormatText(description, "Item %d", k);
-    double payment = k % 2 == 1 ? 1234.5 : 0;
-    double deposit = k % 2 == 0 ? 100 : 0;
-    if (k == 37) payment = 0, deposit = 20000000;
-    if (k == 38) payment = 45000000, deposit = 0;
-    if (k == 39) payment = 0, deposit = 25000000;
-    rows.push_back(Row(date, num, description, payment, deposit, k < 2));
-  }
-  return rows;
-}
+using grid_records::FortyRecords;
 
 using RegisterGrid = EditingTest;
 

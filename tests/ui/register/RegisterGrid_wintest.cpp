@@ -11,7 +11,9 @@
 #include "data/TransactionList.h"
 #include "shell/BoundedText.h"
 #include "ui/register/EditGrid.h"
+#include "ui/register/GridRecords.h"
 #include "ui/register/GridState.h"
+#include "ui/register/GridTestSupport.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/register/RegisterControls.h"
@@ -21,40 +23,17 @@ namespace {
 
 constexpr char PARENT_CLASS[] = "RegisterGridTestParent";
 
+// Dated day dayOfYear (January or February) of 2009.
 TransactionRecord MakeRecord(int dayOfYear, const char* num, const char* description, double payment,
                              double deposit, bool reconciled = false) {
-  TransactionRecord record;
-  std::memset(&record, 0, sizeof record);
-  if (reconciled) record.mark[0] = 'R';
-  const int month = dayOfYear <= 31 ? 1 : 2;
-  const int day = dayOfYear <= 31 ? dayOfYear : dayOfYear - 31;
-  FormatText(record.dateKey, "2009%02d%02d", month, day);
-  record.year = 2009;
-  record.dayOfYear = static_cast<uint16_t>(dayOfYear);
-  CopyText(record.numText, num);
-  record.numValue = static_cast<uint16_t>(std::atoi(num));
-  CopyText(record.description, description);
-  record.payment = payment;
-  record.deposit = deposit;
-  return record;
+  char date[16];
+  FormatText(date, "%d/%d/09", dayOfYear <= 31 ? 1 : 2, dayOfYear <= 31 ? dayOfYear : dayOfYear - 31);
+  return grid_records::Row(date, num, description, payment, deposit, reconciled);
 }
 
-// Records 0..39 on 1 January 2009 onwards: even ones deposit 100.00, odd ones pay 1234.50;
-// 0 and 1 reconciled; the last three carry amounts that take the balance beyond the display
-// limit and back.
+// Records 0..39 from 1 January 2009, the last three taking the balance beyond the display limit.
 void LoadFortyRecords() {
-  for (int k = 0; k < 40; ++k) {
-    char num[8];
-    char description[16];
-    FormatText(num, "%d", k);
-    FormatText(description, "Item %d", k);
-    double payment = k % 2 == 1 ? 1234.5 : 0;
-    double deposit = k % 2 == 0 ? 100 : 0;
-    if (k == 37) payment = 0, deposit = 20000000;
-    if (k == 38) payment = 45000000, deposit = 0;
-    if (k == 39) payment = 0, deposit = 25000000;
-    g_Register.AppendRecord(MakeRecord(k + 1, num, description, payment, deposit, k < 2));
-  }
+  for (const TransactionRecord& record : grid_records::FortyRecords()) g_Register.AppendRecord(record);
 }
 
 std::string g_BoxTitles;   // titles of the message boxes shown, one per line
@@ -64,28 +43,10 @@ int RecordBox(HWND, const char*, const char* title, UINT) {
   return IDOK;
 }
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-class RegisterGrid : public ::testing::Test {
+class RegisterGrid : public grid_test::GridTest {
  protected:
   void SetUp() override {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = ParentProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = PARENT_CLASS;
-    RegisterClassA(&windowClass);
-    parent_ = CreateWindowExA(0, PARENT_CLASS, "grid", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 600,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(parent_, nullptr);
-    SetForegroundWindow(parent_);
-    g_XOffset = 0;
-    CreateRegisterControls(parent_, GetModuleHandleA(nullptr));
-
-    g_Register.Clear();
-    g_Register.SetView(RegisterView::All);
-    g_DateEntry.SetDateFormat(DATE_FORMAT_MDY);
+    ASSERT_NO_FATAL_FAILURE(OpenGrid(PARENT_CLASS));
     g_Grid.m_Focus = 0;
     g_Grid.m_FocusField = DATE_FLD;
     lastFilledRow = -1;
@@ -94,16 +55,7 @@ class RegisterGrid : public ::testing::Test {
     RowsModified = false;
   }
 
-  void TearDown() override {
-    DestroyWindow(parent_);
-    for (HWND& control : g_FieldHandles) control = nullptr;
-    g_hScrollBar = nullptr;
-    g_Register.Clear();
-    g_Register.SetView(RegisterView::Current);
-    lastFilledRow = -1;
-    for (auto& entry : nodeTable) entry = nullptr;
-    RowsModified = false;
-  }
+  void TearDown() override { CloseGrid(); }
 
   void ShowFrom(int topIndex) {
     g_Register.RecomputeBalances();
@@ -124,8 +76,6 @@ class RegisterGrid : public ::testing::Test {
     for (int column = 0; column < GRID_COLUMNS; ++column) joined += Text(Cell(row, column)) + "|";
     return joined;
   }
-
-  HWND parent_ = nullptr;
 };
 
 TEST_F(RegisterGrid, FortyRecordsShowTheNineteenFromTheTopWithAmountsAndBalances) {
