@@ -95,17 +95,15 @@ void OnGetMinMaxInfo(LPARAM lParam) {
 }
 
 void OnPaint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
   const bool first = !g_FirstPaintDone;
   g_FirstPaintDone = true;
   {
-    SelectGuard font(dc, MainFontSet[MAIN_WINDOW_FONT_SLOT]);
-    PaintFrame(dc);
+    PaintScope paint(window);
+    SelectGuard font(paint.dc(), MainFontSet[MAIN_WINDOW_FONT_SLOT]);
+    PaintFrame(paint.dc());
     if (first) SetFieldFonts();
-    PaintHeaders(dc);
+    PaintHeaders(paint.dc());
   }
-  EndPaint(window, &paint);
   // The start-up dialog runs once, after the window has been drawn behind it.
   if (first) RunStartupDialog(window);
 }
