@@ -8,6 +8,9 @@ PACKAGES=(
   fonts-wine fonts-liberation2
   g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
   libclang-rt-14-dev python3 imagemagick
+  clang-format clang-tidy
+  hledger ledger libfinance-qif-perl
+  nsis zip ghostscript poppler-utils
 )
 
 missing=()
@@ -24,5 +27,5 @@ fi
 echo "install: adding ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$SUDO apt-get update -qq -o DPkg::Lock::Timeout=600
+$SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
