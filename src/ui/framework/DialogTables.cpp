@@ -202,7 +202,7 @@ const ControlRecord AccountControls[] = {
 
 // Dialog 13.
 const ControlRecord CreatePasswordControls[] = {
-    {25, 18, 60, 12, IDC_PASSWORD, EDIT_BOX, L"EDIT", L""},
+    {25, 18, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 38, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 38, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {23, 6, 64, 9, IDC_LABEL_0, TEXT_CENTRED, L"STATIC", L"Enter Password:"},
@@ -214,7 +214,7 @@ const ControlRecord CreatePasswordControls[] = {
 
 // Dialog 14.
 const ControlRecord ConfirmPasswordControls[] = {
-    {25, 18, 60, 12, IDC_PASSWORD, EDIT_BOX, L"EDIT", L""},
+    {25, 18, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 38, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 38, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {5, 6, 100, 9, IDC_LABEL_0, TEXT_CENTRED, L"STATIC", L"Re-enter Password:"},
@@ -243,7 +243,7 @@ const ControlRecord PasswordIncorrectControls[] = {
 
 // Dialog 17.
 const ControlRecord RemovePasswordControls[] = {
-    {25, 28, 60, 12, IDC_PASSWORD, EDIT_BOX, L"EDIT", L""},
+    {25, 28, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 48, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 48, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {5, 6, 110, 18, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"To remove password protection, enter your password:"},
@@ -253,8 +253,8 @@ const ControlRecord RemovePasswordControls[] = {
 
 // Dialog 18.
 const ControlRecord ChangePasswordControls[] = {
-    {25, 18, 60, 12, IDC_PASSWORD, EDIT_BOX, L"EDIT", L""},
-    {25, 45, 60, 12, IDC_NEW_PASSWORD, EDIT_BOX, L"EDIT", L""},
+    {25, 18, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
+    {25, 45, 60, 12, IDC_NEW_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 65, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 65, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {23, 6, 64, 9, IDC_LABEL_0, TEXT_CENTRED, L"STATIC", L"Old Password:"},
@@ -265,7 +265,7 @@ const ControlRecord ChangePasswordControls[] = {
 
 // Dialog 19.
 const ControlRecord ConfirmNewPasswordControls[] = {
-    {25, 18, 60, 12, IDC_PASSWORD, EDIT_BOX, L"EDIT", L""},
+    {25, 18, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 38, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 38, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {5, 6, 100, 9, IDC_LABEL_0, TEXT_CENTRED, L"STATIC", L"Re-enter New Password:"},

@@ -166,7 +166,7 @@ const std::vector<ExpectedDialog>& Catalogue() {
           {845, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
       }},
       {13, L"Create Password", WS_POPUP | WS_CAPTION, 111, 89, {
-          {2300, L"EDIT", EDIT, 25, 18, 60, 12, L""},
+          {2300, L"EDIT", EDIT | ES_PASSWORD, 25, 18, 60, 12, L""},
           {1, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON, 18, 38, 30, 14, L"&OK"},
           {2, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 58, 38, 30, 14, L"&Cancel"},
           {2500, L"STATIC", WS_VISIBLE | SS_CENTER, 23, 6, 64, 9, L"Enter Password:"},
@@ -175,7 +175,7 @@ const std::vector<ExpectedDialog>& Catalogue() {
           {845, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
       }},
       {14, L"Confirm Password", WS_POPUP | WS_CAPTION, 111, 59, {
-          {2300, L"EDIT", EDIT, 25, 18, 60, 12, L""},
+          {2300, L"EDIT", EDIT | ES_PASSWORD, 25, 18, 60, 12, L""},
           {1, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON, 18, 38, 30, 14, L"&OK"},
           {2, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 58, 38, 30, 14, L"&Cancel"},
           {2500, L"STATIC", WS_VISIBLE | SS_CENTER, 5, 6, 100, 9, L"Re-enter Password:"},
@@ -195,15 +195,15 @@ const std::vector<ExpectedDialog>& Catalogue() {
           {845, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
       }},
       {17, L"Remove Password", WS_POPUP | WS_CAPTION, 121, 69, {
-          {2300, L"EDIT", EDIT, 25, 28, 60, 12, L""},
+          {2300, L"EDIT", EDIT | ES_PASSWORD, 25, 28, 60, 12, L""},
           {1, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON, 18, 48, 30, 14, L"&OK"},
           {2, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 58, 48, 30, 14, L"&Cancel"},
           {2500, L"STATIC", WS_VISIBLE | SS_LEFT, 5, 6, 110, 18, L"To remove password protection, enter your password:"},
           {845, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
       }},
       {18, L"Change Password", WS_POPUP | WS_CAPTION, 111, 90, {
-          {2300, L"EDIT", EDIT, 25, 18, 60, 12, L""},
-          {2301, L"EDIT", EDIT, 25, 45, 60, 12, L""},
+          {2300, L"EDIT", EDIT | ES_PASSWORD, 25, 18, 60, 12, L""},
+          {2301, L"EDIT", EDIT | ES_PASSWORD, 25, 45, 60, 12, L""},
           {1, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON, 18, 65, 30, 14, L"&OK"},
           {2, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 58, 65, 30, 14, L"&Cancel"},
           {2500, L"STATIC", WS_VISIBLE | SS_CENTER, 23, 6, 64, 9, L"Old Password:"},
@@ -211,7 +211,7 @@ const std::vector<ExpectedDialog>& Catalogue() {
           {845, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
       }},
       {19, L"Confirm New Password", WS_POPUP | WS_CAPTION, 111, 59, {
-          {2300, L"EDIT", EDIT, 25, 18, 60, 12, L""},
+          {2300, L"EDIT", EDIT | ES_PASSWORD, 25, 18, 60, 12, L""},
           {1, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON, 18, 38, 30, 14, L"&OK"},
           {2, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 58, 38, 30, 14, L"&Cancel"},
           {2500, L"STATIC", WS_VISIBLE | SS_CENTER, 5, 6, 100, 9, L"Re-enter New Password:"},
