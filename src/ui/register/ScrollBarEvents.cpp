@@ -26,6 +26,17 @@ void SendKey(EditGrid& grid, int32_t keyCode) {
   grid.ProcessEvent(&g_GridEvent);
 }
 
+// WM_VSCROLL carries the thumb's position in 16 bits, which cuts off the records past 65,535 of a
+// long view; the scroll bar's own tracking position has all 32. A thumb message that no drag
+// made (its tracking position differs in the low 16 bits) keeps the position it carries.
+int32_t ThumbPosition(int32_t position16) {
+  SCROLLINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_TRACKPOS;
+  if (g_hScrollBar == nullptr || !GetScrollInfo(g_hScrollBar, SB_CTL, &info)) return position16;
+  return (info.nTrackPos & 0xFFFF) == (position16 & 0xFFFF) ? info.nTrackPos : position16;
+}
+
 void OnThumbReleased(EditGrid& grid, int32_t position) {
   g_GridEvent = GridEvent{EVENT_MOUSE, {0, 0, 0}, SUBTYPE_THUMB, KEY_CODE_NONE, position};
   if (grid.ProcessEvent(&g_GridEvent) == 0) return;
@@ -52,7 +63,7 @@ void EditGrid::HandleScrollBar(int32_t request, int32_t position) {
     case SB_LINEDOWN: SendKey(*this, KEY_CODE_DOWN); break;
     case SB_PAGEUP: SendKey(*this, KEY_CODE_PAGE_UP); break;
     case SB_PAGEDOWN: SendKey(*this, KEY_CODE_PAGE_DOWN); break;
-    case SB_THUMBPOSITION: OnThumbReleased(*this, position); break;
+    case SB_THUMBPOSITION: OnThumbReleased(*this, ThumbPosition(position)); break;
     default: break;
   }
 }

@@ -216,6 +216,8 @@ class App {
   void Click(const Window& window);
   void Click(const Window& window, int clientX, int clientY);
   void DoubleClick(const Window& window);
+  // A drag with the left button from one point of a window's client area to another.
+  void Drag(const Window& window, POINT from, POINT to);
   void Wheel(const Window& over, int notches);
 
   // The register's scroll bar: WM_VSCROLL to the main window with the scroll bar's handle.

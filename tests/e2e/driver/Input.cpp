@@ -234,6 +234,20 @@ void App::DoubleClick(const Window& window) {
   SendInputs(inputs);
 }
 
+void App::Drag(const Window& window, POINT from, POINT to) {
+  if (!window.Exists()) {
+    ADD_FAILURE() << "Drag: the window is gone";
+    return;
+  }
+  ClientToScreen(window.handle(), &from);
+  ClientToScreen(window.handle(), &to);
+  // A halfway move first: a scroll bar's thumb follows the pointer only once it has moved.
+  POINT half{(from.x + to.x) / 2, (from.y + to.y) / 2};
+  std::vector<INPUT> inputs{MouseEvent(from, 0), MouseEvent(from, MOUSEEVENTF_LEFTDOWN), MouseEvent(half, 0),
+                            MouseEvent(to, 0), MouseEvent(to, MOUSEEVENTF_LEFTUP)};
+  SendInputs(inputs);
+}
+
 void App::Wheel(const Window& over, int notches) {
   if (!over.Exists()) {
     ADD_FAILURE() << "Wheel: the window is gone";

@@ -1,5 +1,6 @@
 // Moving through a long register with the keys, the wheel and the scroll bar: one record at the
 // bottom row, 18 records a page, the blank row at the very end, and nothing past the top.
+#include "resources/resource.h"
 #include "ui/register/EditingTestSupport.h"
 
 using namespace editing_test;
@@ -86,6 +87,49 @@ TEST_F(EditingKeys, TheWheelMovesOneRowPerNotchAndTheThumbMovesTheWindow) {
   EXPECT_TRUE(FocusIs(1, DATE_COL));
   app().Scroll(SB_PAGEDOWN);
   EXPECT_EQ(ItemIn(0), 23);
+  EXPECT_TRUE(NoMessageBox());
+}
+
+// A register longer than the 16 bits of a scroll message: record k is dated day k / 10 from
+// 1 January 2000 and described "Item k".
+std::vector<TransactionRecord> LongRegister(int count) {
+  std::vector<TransactionRecord> rows;
+  rows.reserve(count);
+  for (int k = 0; k < count; ++k) {
+    int year = 2000, month = 1, day = k / 10 + 1;
+    while (day > (year % 4 == 0 ? 366 : 365)) day -= year++ % 4 == 0 ? 366 : 365;
+    while (day > DaysInMonth(month, year)) day -= DaysInMonth(month++, year);
+    char date[16];
+    char description[16];
+    FormatText(date, "%d/%d/%02d", month, day, year % 100);
+    FormatText(description, "Item %d", k);
+    rows.push_back(Row(date, "", description, 1, 0));
+  }
+  return rows;
+}
+
+TEST_F(EditingKeys, TheThumbDraggedToTheEndsReachesTheFirstAndLastOfAHundredThousandRecords) {
+  constexpr int COUNT = 100000;
+  OpenWith(LongRegister(COUNT));
+  app().Command(CMD_VIEW_ALL);
+  ASSERT_EQ(ItemIn(17), COUNT - 1);
+
+  // The thumb sits at the bottom of its track, just above the down arrow; the drags stay inside
+  // the bar, so the thumb follows the pointer to the ends of the track.
+  Window bar = app().ScrollBar();
+  ASSERT_TRUE(bar);
+  const RECT track = bar.ClientRect();
+  const int x = track.right / 2;
+  const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+  const int thumb = GetSystemMetrics(SM_CYVTHUMB);
+  app().Drag(bar, {x, track.bottom - arrow - thumb / 2}, {x, 1});
+  EXPECT_EQ(ItemIn(0), 0);
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
+
+  app().Drag(bar, {x, arrow + thumb / 2}, {x, track.bottom - 1});
+  EXPECT_EQ(ItemIn(0), COUNT - 1) << "the last record, past the 65,536 a 16-bit position reaches";
+  EXPECT_EQ(ItemIn(1), -1);
+  EXPECT_TRUE(FocusIs(0, DATE_COL));
   EXPECT_TRUE(NoMessageBox());
 }
 
