@@ -10,7 +10,7 @@ const char* const LOG_FILE_PATH = "C:\\Quenmark\\Tarvellan\\Log.txt";
 
 void FormatLogStamp(int32_t tickMilliseconds, char (&out)[32]) {
   const int32_t t = tickMilliseconds / 100 - LogStartTime;
-  std::snprintf(out, sizeof out, "%0.4i:\t", static_cast<int>(t));
+  std::snprintf(out, sizeof out, "%.4i:\t", static_cast<int>(t));
 }
 
 int LogMessage(const char* format, ...) {

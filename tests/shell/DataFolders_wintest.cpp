@@ -44,10 +44,6 @@ class ShellFolderRedirect {
   std::string m_Old;
 };
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class DataFoldersTest : public filetest::FileTest {
  protected:
   void SetUp() override {
