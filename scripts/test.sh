@@ -23,20 +23,13 @@ failed_runs=()
 cp "$BUILD_ROOT"/native/reports/*.xml "$REPORTS/" 2>/dev/null
 for f in "$REPORTS"/*.xml; do [ -e "$f" ] && mv "$f" "${f%.xml}.native.xml"; done
 
-# Fuzz smoke runs: a few seconds each, small memory, any crash or report fails.
-for fuzzer in "$BUILD_ROOT"/native/*_fuzz; do
-  [ -x "$fuzzer" ] || continue
-  name=$(basename "$fuzzer")
-  corpus=$ROOT/fuzz/corpus/${name%_fuzz}
-  mkdir -p "$BUILD_ROOT/fuzz-work/$name"
-  args=(-max_total_time="$FUZZ_SECONDS" -malloc_limit_mb=16 -rss_limit_mb=512 -timeout=5)
-  if "$fuzzer" "${args[@]}" "$BUILD_ROOT/fuzz-work/$name" $( [ -d "$corpus" ] && echo "$corpus" ) \
-       >"$BUILD_ROOT/fuzz-work/$name.log" 2>&1; then
-    echo "fuzz $name: ok"; extra_passes=$((extra_passes + 1))
-  else
-    echo "fuzz $name: FAILED"; tail -40 "$BUILD_ROOT/fuzz-work/$name.log"; extra_failures=$((extra_failures + 1))
-  fi
-done
+# Fuzz smoke runs: a few seconds per target from the seed corpus; any finding fails.
+fuzz_output=$(NO_BUILD=1 BUILD_ROOT="$BUILD_ROOT" bash scripts/fuzz.sh "$FUZZ_SECONDS" 2>&1)
+echo "$fuzz_output"
+extra_passes=$((extra_passes + $(grep -c '^fuzz .*: ok,' <<<"$fuzz_output")))
+extra_failures=$((extra_failures + $(grep -c '^fuzz .*: FAILED,' <<<"$fuzz_output")))
+grep -q ' 0 findings$' <<<"$(tail -1 <<<"$fuzz_output")" || grep -q '^fuzz .*: FAILED,' <<<"$fuzz_output" \
+  || { echo "fuzz: no result"; extra_failures=$((extra_failures + 1)); }
 
 # Win32: everything under Wine, in a world of its own.
 source scripts/wine-world.sh

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "accounts/AccountBackups.h"
 #include "accounts/ChooseAccount.h"
 #include "accounts/OpenAccountState.h"
 #include "accounts/RegisterDisplay.h"
@@ -63,6 +64,7 @@ void OpenAccount() {
   CloseAccount();
   // A failed read has shown its message; no account is open and the path stays for the options.
   if (!ReadAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register)) return;
+  StartBackupSession(CurrentAccountPath);
   ShowOpenedRegister();
   AccountIsOpen = true;
   UpdateScrollBar();
@@ -71,6 +73,7 @@ void OpenAccount() {
 }
 
 void CloseAccount() {
+  EndBackupSession();
   g_Grid.ClearGrid();
   ForgetShownNodes();
   SetTitle(g_hWnd, false);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "accounts/AccountBackups.h"
 #include "accounts/OpenAccountState.h"
 #include "data/AccountFile.h"
 #include "data/AccountInfo.h"
@@ -30,6 +31,7 @@ void SaveAccount() {
     ShowMessageBox(g_hWnd, NO_OPEN_ACCOUNT_MESSAGE, FILE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
     return;
   }
+  BackUpBeforeFirstSave(CurrentAccountPath);
   // A failed write has told the user; the register stays in memory for the next save.
   WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
   AcctInfoCreditCard info;

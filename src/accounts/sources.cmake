@@ -1,9 +1,11 @@
 # Sources of src/accounts: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreateAccount.cpp
