@@ -12,38 +12,17 @@
 #include "ui/register/MainWindowShared.h"
 
 namespace {
-// The bytes of the last save, kept: a save follows most edits, and memory taken fresh for every
-// save of a large register costs more than the copy itself.
-std::vector<unsigned char> g_SaveBytes;
+// The bytes of the last open or save, kept: a save follows most edits, and memory taken fresh
+// for every save or open of a large register costs more than the copy itself.
+std::vector<unsigned char> g_FileBytes;
 
 void ShowNotAccountFile() {
   ShowMessageBox(g_hWnd, NOT_ACCOUNT_FILE_MESSAGE, FILE_TYPE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 
-// The records of the account file g_DataFile has open, read straight into the register's rows.
-class OpenFileRecords : public RecordSource {
- public:
-  std::size_t ReadRecords(TransactionRecord* records, std::size_t count) override {
-    return g_DataFile.ReadRecords(records, static_cast<uint32_t>(count));
-  }
-};
-
-// Reads count records from byte 128 on into the list. False only when memory runs out; a file
-// that shrank since it was counted gives what it still holds.
-bool ReadRows(const char* path, long count, TransactionList& list) {
-  if (!g_DataFile.OpenFileForReading(path)) return true;
-  g_DataFile.MoveFilePointerPastACCOUNTDATA();
-  OpenFileRecords source;
-  const bool enoughMemory = AppendRecordsFrom(source, static_cast<std::size_t>(count), list);
-  g_DataFile.CloseFile();
-  return enoughMemory;
-}
-
-// More rows than memory holds: refused like any other damaged file.
-bool RefuseForMemory(TransactionList& list, long count) {
-  g_DataFile.CloseFile();
-  list.Clear();
-  LogMessage("ReadAccountFile: out of memory at %i rows", static_cast<int>(count));
+// Not an account file, or more rows than memory holds: refused alike.
+bool RefuseFile(const char* why, const char* path) {
+  LogMessage("ReadAccountFile: %s\n%s", why, path);
   ShowNotAccountFile();
   return false;
 }
@@ -60,25 +39,23 @@ bool ReadAccountHeader(const char* path, ACCOUNTDATA& header) {
 }
 
 bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& list) {
-  if (!g_DataFile.OpenFileForReading(path)) return false;
-  ACCOUNTDATA buffer{};
-  uint32_t read = 0;
-  g_DataFile.ReadAccountData(buffer, &read);
-  g_DataFile.CloseFile();
-  if (read < ACCOUNT_HEADER_SIZE || buffer.fileMark != ACCOUNT_FILE_MARK) {
-    ShowNotAccountFile();
-    return false;
+  // One read of the whole file through one handle: a file another program takes hold of
+  // half-way fails the whole open instead of giving fewer rows than it holds.
+  std::vector<unsigned char>& bytes = g_FileBytes;
+  switch (g_DataFile.ReadWholeFile(path, bytes)) {
+    case DataFile::WholeFileRead::CannotRead:
+      return false;
+    case DataFile::WholeFileRead::NoMemory:
+      return RefuseFile("no memory for the file", path);
+    case DataFile::WholeFileRead::Read:
+      break;
   }
-  header = buffer;
-  const long count = g_DataFile.FileCountAcctRecords(path);
-  if (count > 0 && !ReadRows(path, count, list)) return RefuseForMemory(list, count);
-  // The register is never empty.
-  if (list.IsEmpty() && list.AppendEmpty() == nullptr) return RefuseForMemory(list, count);
+  if (!ParseAccountFile(bytes.data(), bytes.size(), header, list)) return RefuseFile("not an account file, or no memory for its rows", path);
   return true;
 }
 
 bool WriteAccountFile(const char* path, const ACCOUNTDATA& header, const TransactionList& list) {
-  std::vector<unsigned char>& bytes = g_SaveBytes;
+  std::vector<unsigned char>& bytes = g_FileBytes;
   try {
     BuildAccountFileBytes(header, list, bytes);
   } catch (const std::bad_alloc&) {

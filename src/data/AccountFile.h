@@ -7,8 +7,9 @@ class TransactionList;
 constexpr char NOT_ACCOUNT_FILE_MESSAGE[] = "This is not a Tarvellan file or the file has been damaged.";
 constexpr char FILE_TYPE_ERROR_TITLE[] = "File Type Error";
 
-// Reads header and rows into an empty list. False (a message shown, list left empty) when the
-// file cannot be opened or is not an account file; a file without rows gives one empty row.
+// Reads header and rows into an empty list, the whole file in one read. False (a message shown,
+// list left empty) when the file cannot be opened or read whole, or is not an account file; a
+// file without rows gives one empty row.
 bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& list);
 
 // The 128-byte header alone, as the account lists read it (no check of its content).

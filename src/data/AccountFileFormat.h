@@ -19,7 +19,7 @@ uint32_t CountAccountRecords(uint64_t fileSize);
 // At least 128 bytes and a first byte of 0xFE.
 bool IsAccountHeader(const unsigned char* bytes, std::size_t size);
 
-// Where the records of an account come from: an open file, or bytes in memory.
+// Where the records of an account come from: the file read whole into memory, or a test's source.
 class RecordSource {
  public:
   // Fills up to count records in place and returns how many whole records it filled; fewer

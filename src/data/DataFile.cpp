@@ -3,8 +3,11 @@
 #include "data/DataFile.h"
 
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "data/AccountFileFormat.h"
+#include "data/FaultCountdown.h"
 #include "shell/BoundedText.h"
 #include "shell/Log.h"
 #include "shell/PathLimits.h"
@@ -12,6 +15,7 @@
 #include "ui/register/MainWindowShared.h"
 
 DataFile g_DataFile;
+ReadFaults g_ReadFaults;
 
 namespace {
 void ShowUnableToOpen(const char* path) {
@@ -52,7 +56,11 @@ int DataFile::OpenFileForReading(const char* path) {
   }
   if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
     LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
-  HANDLE h = CreateFileA(m_Path, m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = INVALID_HANDLE_VALUE;
+  if (FaultHits(g_ReadFaults.failCallAt))
+    SetLastError(ERROR_SHARING_VIOLATION);
+  else
+    h = CreateFileA(m_Path, m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     LogMessage("DataFile::OpenFileForReading: CreateFile: m_hFile %i, error %i\n%s", -1,
                static_cast<int>(GetLastError()), m_Path);
@@ -61,6 +69,54 @@ int DataFile::OpenFileForReading(const char* path) {
   }
   m_hFile.reset(h);
   return 1;
+}
+
+DataFile::WholeFileRead DataFile::FailWholeRead(const char* step) {
+  LogMessage("DataFile::ReadWholeFile: %s: error %i\n%s", step, static_cast<int>(GetLastError()), m_Path);
+  CloseFile();
+  ShowUnableToOpen(m_Path);
+  return WholeFileRead::CannotRead;
+}
+
+bool DataFile::OpenFileSize(uint64_t& size) {
+  LARGE_INTEGER got;
+  if (FaultHits(g_ReadFaults.failCallAt)) {
+    SetLastError(ERROR_LOCK_VIOLATION);
+    return false;
+  }
+  if (!GetFileSizeEx(m_hFile.get(), &got)) return false;
+  size = static_cast<uint64_t>(got.QuadPart);
+  return true;
+}
+
+bool DataFile::ReadExactly(unsigned char* into, std::size_t count) {
+  for (std::size_t done = 0; done < count;) {
+    if (FaultHits(g_ReadFaults.failCallAt)) {
+      SetLastError(ERROR_LOCK_VIOLATION);
+      return false;
+    }
+    DWORD got = 0;
+    if (!ReadFile(m_hFile.get(), into + done, static_cast<DWORD>(count - done), &got, nullptr) || got == 0)
+      return false;
+    done += got;
+  }
+  return true;
+}
+
+DataFile::WholeFileRead DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
+  if (!OpenFileForReading(path)) return WholeFileRead::CannotRead;
+  uint64_t size = 0;
+  if (!OpenFileSize(size)) return FailWholeRead("size");
+  try {
+    if (size > bytes.max_size()) throw std::bad_alloc();
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::exception&) {
+    CloseFile();
+    return WholeFileRead::NoMemory;
+  }
+  if (!ReadExactly(bytes.data(), bytes.size())) return FailWholeRead("read");
+  CloseFile();
+  return WholeFileRead::Read;
 }
 
 int DataFile::OpenFileForWriting(const char* path) {
@@ -106,14 +162,6 @@ bool DataFile::ReadAccountData(ACCOUNTDATA& buffer, uint32_t* bytesRead) {
 bool DataFile::ReadRecord(TransactionRecord& buffer) {
   DWORD read = 0;
   return m_hFile.valid() && ReadFile(m_hFile.get(), &buffer, sizeof buffer, &read, nullptr) && read == sizeof buffer;
-}
-
-uint32_t DataFile::ReadRecords(TransactionRecord* buffer, uint32_t count) {
-  DWORD read = 0;
-  if (count > MAXDWORD / sizeof(TransactionRecord)) count = MAXDWORD / sizeof(TransactionRecord);
-  if (!m_hFile.valid() || !ReadFile(m_hFile.get(), buffer, count * sizeof(TransactionRecord), &read, nullptr))
-    return 0;
-  return read / sizeof(TransactionRecord);
 }
 
 bool DataFile::WriteBytes(const void* bytes, uint32_t count) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "data/AccountData.h"
 #include "data/FileHandle.h"
@@ -22,6 +23,13 @@ constexpr char ERROR_SAVING_FILE_TITLE[] = "Error Saving File";
 constexpr char FILE_WAS_EMPTY_MESSAGE[] = "The file was empty.";
 constexpr char FILE_COUNT_TITLE[] = "Error: DataFile::FileCountAcctRecords";
 
+// Test hook: failCallAt = n > 0 makes the n-th file call of reading from now on (an open, a
+// size or a read) fail as if another program held the file for a moment. 0: no fault.
+struct ReadFaults {
+  int failCallAt = 0;
+};
+extern ReadFaults g_ReadFaults;
+
 class DataFile {
  public:
   DataFile();
@@ -32,6 +40,11 @@ class DataFile {
   // 1 or 0. Clears the file's attributes, opens it read/write with no sharing; on failure shows
   // "Unable to open account %s." ("File Read Error") over the main window.
   int OpenFileForReading(const char* path);
+  enum class WholeFileRead { Read, CannotRead, NoMemory };
+  // The whole file at path into bytes, through one handle opened as OpenFileForReading opens
+  // it and closed before returning. CannotRead: a step failed and "Unable to open account %s."
+  // has been shown. NoMemory: the file does not fit in memory (nothing shown).
+  WholeFileRead ReadWholeFile(const char* path, std::vector<unsigned char>& bytes);
   // 1 or 0. Starts a save of path (its temporary file); on failure shows the "Error Saving File"
   // message over the main window.
   int OpenFileForWriting(const char* path);
@@ -44,8 +57,6 @@ class DataFile {
   bool ReadAccountData(ACCOUNTDATA& buffer, uint32_t* bytesRead = nullptr);
   bool WriteAccountData(const ACCOUNTDATA& buffer);
   bool ReadRecord(TransactionRecord& buffer);
-  // Reads up to count records in one system call; returns the number of whole records read.
-  uint32_t ReadRecords(TransactionRecord* buffer, uint32_t count);
   bool write(const TransactionRecord& buffer);
   // Any number of bytes in one system call (the whole account file, at a save).
   bool WriteBlock(const void* bytes, uint32_t count);
@@ -63,6 +74,10 @@ class DataFile {
   bool StorePath(const char* path);
   bool WriteBytes(const void* bytes, uint32_t count);
   bool FinishSave();
+  // The steps of ReadWholeFile on the open file.
+  bool OpenFileSize(uint64_t& size);
+  bool ReadExactly(unsigned char* into, std::size_t count);   // false when a read fails or comes up short
+  WholeFileRead FailWholeRead(const char* step);
 
   char m_Path[DATAFILE_PATH_SIZE];
   DWORD m_Access;

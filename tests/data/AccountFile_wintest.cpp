@@ -69,6 +69,35 @@ TEST_F(AccountFile, OpensFilesByTheirSizeAndRefusesOthers) {
   }
 }
 
+// Another program may hold the file for a moment at any step of reading it (a virus scanner, a
+// backup or sync tool): the open then fails whole, never giving fewer rows than the file holds.
+TEST_F(AccountFile, AFailureAtAnyStepOfReadingFailsTheWholeOpen) {
+  const std::string path = PathOf("CHECK1.TVL");
+  const Bytes original = AccountBytes(128 + 3 * 128);
+  filetest::WriteAll(path, original);
+  int call = 1;
+  for (;; ++call) {
+    list.Clear();
+    filetest::ShownMessages().clear();
+    g_ReadFaults.failCallAt = call;
+    const bool opened = Open(path);
+    const bool hit = g_ReadFaults.failCallAt == 0;
+    g_ReadFaults = ReadFaults();
+    if (!hit) {
+      EXPECT_TRUE(opened);
+      EXPECT_EQ(list.Count(), 3u);
+      EXPECT_TRUE(shown().empty());
+      break;
+    }
+    EXPECT_FALSE(opened) << "call " << call;
+    EXPECT_TRUE(list.IsEmpty()) << "call " << call;
+    ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error", MB_OK | MB_ICONINFORMATION);
+    EXPECT_FALSE(g_DataFile.IsOpen()) << "call " << call;
+  }
+  EXPECT_GE(call, 4) << "an open, a size and a read at least";
+  EXPECT_EQ(filetest::ReadAll(path), original);
+}
+
 TEST_F(AccountFile, SaveAfterOpenKeepsTheHeaderAndDropsThePartialRecord) {
   const std::string path = PathOf("CHECK1.TVL");
   const Bytes original = AccountBytes(128 + 3 * 128 + 50);
