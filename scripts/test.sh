@@ -33,11 +33,21 @@ grep -q ' 0 findings$' <<<"$(tail -1 <<<"$fuzz_output")" || grep -q '^fuzz .*: F
 
 # Win32: everything under Wine, in a world of its own.
 source scripts/wine-world.sh
+rm -rf "$BUILD_ROOT/win32/export-checks"   # the export UI test leaves its files here
 wine_world_up
 ( cd "$BUILD_ROOT/win32" && ctest --output-on-failure -j 1 --timeout 600 ) || failed_runs+=(wine)
 for f in "$BUILD_ROOT"/win32/reports/*.xml; do [ -e "$f" ] && cp "$f" "$REPORTS/$(basename "${f%.xml}").wine.xml"; done
 wine_world_down
 trap - EXIT
+
+# Real importers (hledger, ledger, Finance::QIF) over the files the export UI test wrote.
+while IFS= read -r line; do
+  echo "$line"
+  case $line in
+    "export check "*": ok") extra_passes=$((extra_passes + 1)) ;;
+    "export check "*": FAILED") extra_failures=$((extra_failures + 1)) ;;
+  esac
+done < <(bash scripts/check-exports.sh "$BUILD_ROOT/win32/export-checks")
 
 # Every test executable must have left a report; a missing one (a crash) counts as a failure.
 for dir in native win32; do

@@ -1,6 +1,7 @@
 # Sources of src/accounts: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
 )
@@ -11,6 +12,7 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CreateAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteTransaction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccount.cpp

@@ -18,16 +18,17 @@ const char* BalanceErrorMessage(int result) {
   }
 }
 
-namespace {
-
-// One row's step: its amount added to the balance it continues from, near-zero set to 0.
 // |balance| < tolerance is the same test as -tolerance < balance < tolerance (a NaN fails
 // both); written as a rarely taken branch it keeps the snap off the chain of additions.
-Amount NextBalance(Amount from, const TransactionRecord& record) {
+Amount NextRunningBalance(Amount from, const TransactionRecord& record) {
   Amount balance = (record.deposit - record.payment) + from;
   if (UNLIKELY(std::fabs(balance) < BALANCE_TOLERANCE)) balance = 0.0;
   return balance;
 }
+
+namespace {
+
+Amount NextBalance(Amount from, const TransactionRecord& record) { return NextRunningBalance(from, record); }
 
 bool CannotDisplay(Amount balance) { return balance > DISPLAY_LIMIT || balance < -DISPLAY_LIMIT; }
 

@@ -16,6 +16,10 @@ enum class RegisterView { All = 0, Current = 1 };
 
 constexpr Amount BALANCE_TOLERANCE = 0.001;  // running balances within it are set to exactly 0
 
+// One row's step of a running balance: its deposit less its payment added to the balance it
+// continues from, a result within BALANCE_TOLERANCE of 0 set to exactly 0.
+Amount NextRunningBalance(Amount from, const TransactionRecord& record);
+
 // Results of RecomputeBalances.
 constexpr int BALANCES_OK = 0;
 constexpr int OPENING_BALANCE_TOO_LARGE = 1;

@@ -3,9 +3,12 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountFileFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountInfoFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteChannel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CsvExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsLogic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QifExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunningBalances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamExceptions.cpp

@@ -9,6 +9,7 @@
 #include "accounts/CreateAccount.h"
 #include "accounts/DeleteAccount.h"
 #include "accounts/DeleteTransaction.h"
+#include "accounts/ExportAccount.h"
 #include "accounts/NewTransaction.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
@@ -171,10 +172,10 @@ bool RunCommand(int id) {
     case CMD_DATE_YYMMDD:
     case CMD_DATE_YYDDMM: if (g_Grid.DiscardBlankTail() && Guarded()) ChooseDateFormat(id); return true;
     case CMD_FIND: if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand(); return true;
-    // Print, Rename, Export, the password commands and Account Info: in the menu, not yet built.
+    case CMD_EXPORT_ACCOUNT: RunThenRefresh(ExportAccountData); return true;
+    // Print, Rename, the password commands and Account Info: in the menu, not yet built.
     case CMD_PRINT:
     case CMD_RENAME_ACCOUNT:
-    case CMD_EXPORT_ACCOUNT:
     case CMD_CREATE_PASSWORD:
     case CMD_CHANGE_PASSWORD:
     case CMD_REMOVE_PASSWORD:

@@ -1,0 +1,31 @@
+// What the export formats share: a row's date key split into its parts, amounts written with
+// two decimals and no grouping, texts read from their fixed fields, and Windows-1252 as UTF-8.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "values/Amount.h"
+
+struct ExportDate {
+  int year;
+  int month;
+  int day;
+};
+
+// The parts of a key of eight digits "YYYYMMDD"; false for an empty or malformed key (a row
+// without a date). Never reads past the key's field of size bytes.
+bool SplitDateKey(const char* key, std::size_t size, ExportDate& date);
+
+// "%.2f" with '.' as the decimal point and no thousands separators; a value that rounds to
+// zero is written "0.00", never "-0.00".
+std::string ExportAmountText(Amount value);
+
+// The text of a fixed field, up to its terminator or its end.
+std::string FieldText(const char* field, std::size_t size);
+template <std::size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// text, in the program's single-byte code page (Windows-1252), appended to out as UTF-8.
+void AppendUtf8FromWindows1252(std::string& out, const std::string& text);

@@ -1,0 +1,134 @@
+// Export Account Data inside the program: what the Save As dialog is given, the format chosen
+// by the type, and a write that fails leaving the older file whole and saying so.
+#include "accounts/ExportAccount.h"
+
+#include "accounts/AccountTestSupport.h"
+#include "data/ExportFixture.h"
+#include "data/SafeSave.h"
+
+namespace accounts_test {
+namespace {
+
+Bytes FixtureAccount() {
+  Bytes bytes(sizeof(ACCOUNTDATA), 0);
+  ACCOUNTDATA header = {};
+  header.fileMark = ACCOUNT_FILE_MARK;
+  CopyText(header.accountName, export_fixture::ACCOUNT_NAME);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  for (const export_fixture::Row& row : export_fixture::Rows()) {
+    const TransactionRecord record = export_fixture::RecordOf(row);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
+    bytes.insert(bytes.end(), raw, raw + sizeof record);
+  }
+  return bytes;
+}
+
+Bytes BytesOf(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
+// What the dialog was given, and how the scripted user answers it.
+struct DialogAnswer {
+  bool save = true;
+  std::string path;
+  DWORD filterIndex = EXPORT_QIF_FILTER;
+  OPENFILENAMEA seen = {};
+  std::string proposed;
+  int calls = 0;
+};
+DialogAnswer g_Answer;
+
+BOOL WINAPI AnswerSaveDialog(LPOPENFILENAMEA dialog) {
+  ++g_Answer.calls;
+  g_Answer.seen = *dialog;
+  g_Answer.proposed = dialog->lpstrFile;
+  if (!g_Answer.save) return FALSE;
+  CopyTextN(dialog->lpstrFile, dialog->nMaxFile, g_Answer.path.c_str());
+  dialog->nFilterIndex = g_Answer.filterIndex;
+  return TRUE;
+}
+
+class ExportAccountTest : public AccountsTest {
+ protected:
+  void SetUp() override {
+    AccountsTest::SetUp();
+    WriteBytes(Slot(NEW_ACCOUNT_SLOT), FixtureAccount());
+    OpenSlot(NEW_ACCOUNT_SLOT);
+    g_Answer = DialogAnswer();
+    g_SaveFileDialogSeam = AnswerSaveDialog;
+    CopyText(savedDocuments_, DocumentsRoot);
+    CopyText(DocumentsRoot, "C:\\users\\someone\\Documents");
+  }
+  void TearDown() override {
+    CopyText(DocumentsRoot, savedDocuments_);
+    ResetSaveFileDialogSeam();
+    g_SaveFaults = SaveFaults();
+    AccountsTest::TearDown();
+  }
+
+ private:
+  PathBuffer savedDocuments_;
+};
+
+TEST_F(ExportAccountTest, TheDialogProposesTheAccountInDocumentsAndTheTypeChoosesTheFormat) {
+  struct Case {
+    const char* typed;
+    DWORD filterIndex;
+    const char* written;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"plain", EXPORT_QIF_FILTER, "plain.qif", export_fixture::QIF},
+      {"sheet", EXPORT_CSV_FILTER, "sheet.csv", export_fixture::CSV},
+      {"named.QIF", EXPORT_QIF_FILTER, "named.QIF", export_fixture::QIF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g_Answer.path = folder_ + c.typed;
+    g_Answer.filterIndex = c.filterIndex;
+    ExportAccountData();
+    EXPECT_EQ(ReadBytes(folder_ + c.written), BytesOf(c.bytes));
+  }
+  EXPECT_TRUE(g_Messages.empty());
+  const OPENFILENAMEA& seen = g_Answer.seen;
+  EXPECT_EQ(seen.hwndOwner, main_);
+  EXPECT_EQ(g_Answer.proposed, export_fixture::PROPOSED_NAME);
+  EXPECT_STREQ(seen.lpstrInitialDir, "C:\\users\\someone\\Documents");
+  EXPECT_STREQ(seen.lpstrTitle, "Export Account Data");
+  EXPECT_EQ(std::string(seen.lpstrFilter, sizeof EXPORT_FILTER), std::string(EXPORT_FILTER, sizeof EXPORT_FILTER));
+  EXPECT_EQ(seen.nFilterIndex, EXPORT_QIF_FILTER);
+  EXPECT_TRUE(seen.Flags & OFN_OVERWRITEPROMPT);
+}
+
+TEST_F(ExportAccountTest, AFailedWriteKeepsTheOlderFileAndTellsWhere) {
+  const std::string target = folder_ + "old.qif";
+  WriteBytes(target, BytesOf("an older export"));
+  g_Answer.path = target;
+  for (const bool shortWrite : {false, true}) {
+    SCOPED_TRACE(shortWrite ? "short write" : "failed write");
+    g_Messages.clear();
+    g_SaveFaults.failWriteAt = 1;
+    g_SaveFaults.shortWrite = shortWrite;
+    ExportAccountData();
+    EXPECT_EQ(ReadBytes(target), BytesOf("an older export"));
+    EXPECT_FALSE(Exists(TemporaryPathFor(target.c_str())));
+    ASSERT_EQ(g_Messages.size(), 1u);
+    EXPECT_EQ(g_Messages[0].text, "Unable to export to " + target + ".");
+    EXPECT_EQ(g_Messages[0].title, "Export Account Data");
+    EXPECT_EQ(g_Messages[0].owner, main_);
+  }
+}
+
+TEST_F(ExportAccountTest, CancelOrNoAccountWritesNothing) {
+  g_Answer.save = false;
+  ExportAccountData();
+  EXPECT_EQ(g_Answer.calls, 1);
+  CloseAccount();
+  g_Answer.save = true;
+  g_Answer.path = folder_ + "closed.qif";
+  ExportAccountData();
+  EXPECT_EQ(g_Answer.calls, 1);
+  EXPECT_FALSE(Exists(folder_ + "closed.qif"));
+  EXPECT_TRUE(g_Messages.empty());
+}
+
+}  // namespace
+}  // namespace accounts_test

@@ -1,0 +1,137 @@
+// Export Account Data through the real program: the Save As dialog with the account's name in
+// the documents folder, each type's exact file, the question before a file is replaced, and
+// Cancel. The files are also left for the real importers that scripts/test.sh runs over them.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/AccountData.h"
+#include "data/ExportFixture.h"
+#include "e2e/driver/Driver.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int CMD_EXPORT = 1031;
+constexpr int ENDING_BOX_ID = 1264;
+// Controls of the system's Save As dialog.
+constexpr int SAVE_IN_ID = 1137;
+constexpr int FILE_NAME_ID = 1148;
+constexpr int FILE_TYPE_ID = 1136;
+
+Bytes FixtureAccount() {
+  ACCOUNTDATA header;
+  std::memset(&header, 0, sizeof header);
+  header.fileMark = ACCOUNT_FILE_MARK;
+  CopyText(header.accountName, export_fixture::ACCOUNT_NAME);
+  const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
+  Bytes bytes(start, start + sizeof header);
+  for (const export_fixture::Row& row : export_fixture::Rows()) {
+    const TransactionRecord record = export_fixture::RecordOf(row);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
+    bytes.insert(bytes.end(), raw, raw + sizeof record);
+  }
+  return bytes;
+}
+
+class Export : public AppTest {
+ protected:
+  App& OpenFixture() {
+    EXPECT_TRUE(profile().Write(profile().AccountFile(), FixtureAccount()));
+    App& app = Launch();
+    Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
+    EXPECT_TRUE(startup);
+    startup.Child(STARTUP_OPEN_EXISTING).Press();
+    Window list = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(list);
+    list.Child(IDOK).Press();
+    EXPECT_TRUE(app.WaitForText(app.Main(), std::string("Tarvellan - [") + export_fixture::ACCOUNT_NAME + "]"));
+    return app;
+  }
+};
+
+// The files the real importers read after the Wine tests (scripts/check-exports.sh), beside
+// the register's ending balance as the window shows it.
+void KeepForImporters(const std::string& name, const Bytes& bytes) {
+  char folder[MAX_PATH] = "";
+  GetCurrentDirectoryA(sizeof folder, folder);
+  EXPECT_TRUE(WriteFileBytes(std::string(folder) + "\\export-checks\\" + name, bytes)) << name;
+}
+
+TEST_F(Export, EachTypeWritesEveryRowUnderTheAccountsNameInDocuments) {
+  App& app = OpenFixture();
+  const std::string qif = profile().Documents() + "\\" + export_fixture::PROPOSED_NAME + ".qif";
+  const std::string csv = profile().Documents() + "\\register.csv";
+
+  // The Current view is on screen: the export has the reconciled rows all the same.
+  ASSERT_TRUE(app.MenuChecked(1012));
+  app.Command(CMD_EXPORT);
+  Window dialog = app.WaitForDialog("Export Account Data");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog.Child(SAVE_IN_ID).Text(), "Documents");
+  EXPECT_EQ(dialog.Child(FILE_NAME_ID).Text(), export_fixture::PROPOSED_NAME);
+  EXPECT_EQ(dialog.Child(FILE_TYPE_ID).Text(), "QIF files (*.qif)");
+  EXPECT_FALSE(app.Main().IsEnabled());
+  app.Press("Enter");
+  ASSERT_TRUE(app.WaitUntilGone(dialog));
+  EXPECT_EQ(profile().Read(qif).value_or(Bytes{}), BytesOf(export_fixture::QIF));
+
+  app.Command(CMD_EXPORT);
+  dialog = app.WaitForDialog("Export Account Data");
+  ASSERT_TRUE(dialog);
+  app.Press("Alt+T");
+  app.Press("Down");
+  EXPECT_EQ(dialog.Child(FILE_TYPE_ID).Text(), "CSV files (*.csv)");
+  app.Press("Alt+N");
+  app.Type("register");
+  app.Press("Enter");
+  ASSERT_TRUE(app.WaitUntilGone(dialog));
+  EXPECT_EQ(profile().Read(csv).value_or(Bytes{}), BytesOf(export_fixture::CSV));
+  EXPECT_TRUE(app.Main().IsEnabled());
+
+  KeepForImporters("export.qif", profile().Read(qif).value_or(Bytes{}));
+  KeepForImporters("export.csv", profile().Read(csv).value_or(Bytes{}));
+  KeepForImporters("ending-balance.txt", BytesOf(app.Main().Child(ENDING_BOX_ID).Text()));
+}
+
+TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
+  App& app = OpenFixture();
+  const std::string qif = profile().Documents() + "\\" + export_fixture::PROPOSED_NAME + ".qif";
+  ASSERT_TRUE(profile().Write(qif, BytesOf("an older export")));
+
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDNO ? "No" : "Yes");
+    app.Command(CMD_EXPORT);
+    Window dialog = app.WaitForDialog("Export Account Data");
+    ASSERT_TRUE(dialog);
+    app.Press("Enter");
+    Window question = app.WaitForMessageBox();
+    ASSERT_TRUE(question);
+    EXPECT_NE(question.MessageText().find("already exists"), std::string::npos) << question.MessageText();
+    ASSERT_TRUE(app.Answer(question, answer));
+    if (answer == IDNO) {
+      EXPECT_EQ(profile().Read(qif).value_or(Bytes{}), BytesOf("an older export"));
+      dialog.Child(IDCANCEL).Press();
+    }
+    ASSERT_TRUE(app.WaitUntilGone(dialog));
+  }
+  EXPECT_EQ(profile().Read(qif).value_or(Bytes{}), BytesOf(export_fixture::QIF));
+
+  app.Command(CMD_EXPORT);
+  Window dialog = app.WaitForDialog("Export Account Data");
+  ASSERT_TRUE(dialog);
+  app.Press("Alt+N");
+  app.Type("cancelled");
+  dialog.Child(IDCANCEL).Press();
+  ASSERT_TRUE(app.WaitUntilGone(dialog));
+  EXPECT_FALSE(profile().Exists(profile().Documents() + "\\cancelled.qif"));
+  EXPECT_FALSE(app.FindMessageBox());
+  EXPECT_EQ(app.Main().Child(ENDING_BOX_ID).Text(), "999,736.73");
+}
+
+}  // namespace

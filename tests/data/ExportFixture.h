@@ -1,0 +1,72 @@
+// The account every export test uses, and the exact bytes its QIF and CSV files must hold: a
+// negative opening balance, a day above 12, a number, a payee with a comma and quotes, an
+// accented payee, reconciled rows, a row without a date or amounts, and 0.01 and 999,999.99.
+#pragma once
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/TransactionRecord.h"
+#include "shell/BoundedText.h"
+
+namespace export_fixture {
+
+struct Row {
+  const char* mark;
+  const char* dateKey;  // "" for a row without a date
+  unsigned short year, dayOfYear;
+  const char* num;
+  const char* description;  // Windows-1252
+  double payment, deposit;
+};
+
+constexpr char ACCOUNT_NAME[] = "Joint: \"Main\" Checking";
+constexpr char PROPOSED_NAME[] = "Joint_ _Main_ Checking";
+
+inline const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {"R", "20090101", 2009, 1, "", "OPENING BALANCE", 250.75, 0},
+      {"", "20090113", 2009, 13, "101", "Smith, \"Bob\" & Co", 0.01, 0},
+      {"R", "20090115", 2009, 15, "", "Caf\xE9 Rouge", 12.5, 0},
+      {"", "", 0, 0, "", "Note to self", 0, 0},
+      {"", "20090131", 2009, 31, "", "Salary", 0, 999999.99},
+  };
+  return rows;
+}
+
+inline TransactionRecord RecordOf(const Row& row) {
+  TransactionRecord record;
+  std::memset(&record, 0, sizeof record);
+  CopyText(record.mark, row.mark);
+  CopyText(record.dateKey, row.dateKey);
+  record.year = row.year;
+  record.dayOfYear = row.dayOfYear;
+  CopyText(record.numText, row.num);
+  record.numValue = static_cast<unsigned short>(std::atoi(row.num));
+  CopyText(record.description, row.description);
+  record.payment = row.payment;
+  record.deposit = row.deposit;
+  return record;
+}
+
+// The register's ending balance and opening balance (the rows marked R).
+constexpr char ENDING_BALANCE[] = "999736.73";
+constexpr char OPENING_BALANCE[] = "-263.25";
+
+constexpr char QIF[] =
+    "!Type:Bank\r\n"
+    "D01/01/2009\r\nT-250.75\r\nPOPENING BALANCE\r\nCX\r\n^\r\n"
+    "D01/13/2009\r\nT-0.01\r\nN101\r\nPSmith, \"Bob\" & Co\r\n^\r\n"
+    "D01/15/2009\r\nT-12.50\r\nPCaf\xE9 Rouge\r\nCX\r\n^\r\n"
+    "D01/31/2009\r\nT999999.99\r\nPSalary\r\n^\r\n";
+
+constexpr char CSV[] =
+    "Date,Number,Payee,Payment,Deposit,Amount,Reconciled,Balance\r\n"
+    "2009-01-01,,OPENING BALANCE,250.75,,-250.75,R,-250.75\r\n"
+    "2009-01-13,101,\"Smith, \"\"Bob\"\" & Co\",0.01,,-0.01,,-250.76\r\n"
+    "2009-01-15,,Caf\xC3\xA9 Rouge,12.50,,-12.50,R,-263.26\r\n"
+    ",,Note to self,,,0.00,,-263.26\r\n"
+    "2009-01-31,,Salary,,999999.99,999999.99,,999736.73\r\n";
+
+}  // namespace export_fixture
