@@ -4,7 +4,7 @@
 #include "accessories/HotLinkText.h"
 #include "accessories/MakerSettings.h"
 #include "ui/framework/DialogRunner.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "accounts/OpenAccountState.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 int BalanceState = BALANCE_DECLINED;
 Amount StatementDifference = 0;

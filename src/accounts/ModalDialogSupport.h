@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 // Keeps the data struct that arrived as WM_INITDIALOG's lParam with the dialog.
 inline void KeepDialogData(HWND dialog, LPARAM data) { SetWindowLongPtrA(dialog, GWLP_USERDATA, data); }

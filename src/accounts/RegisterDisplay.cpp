@@ -9,7 +9,7 @@
 #include "resources/resource.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/register/MenuCommands.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 void SelectCurrentView() {
   g_Register.SetView(RegisterView::Current);

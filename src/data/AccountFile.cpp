@@ -9,7 +9,7 @@
 #include "data/TransactionList.h"
 #include "shell/Log.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 // The bytes of the last open or save, kept: a save follows most edits, and memory taken fresh

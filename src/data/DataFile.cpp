@@ -12,7 +12,7 @@
 #include "shell/Log.h"
 #include "shell/PathLimits.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 DataFile g_DataFile;
 ReadFaults g_ReadFaults;

@@ -7,7 +7,7 @@
 #include "shell/Log.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/framework/PlaceDialog.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/MessageLoop.h"
 #include "ui/register/MainFonts.h"
 #include "ui/register/MainWindow.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 // The folders, the fixed paths and then the options, which need both.

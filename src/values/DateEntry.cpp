@@ -54,7 +54,7 @@ bool SplitAtSeparators(char* text, long (&parts)[3]) {
 // Cuts "p1p2p3" (six digits) into three two-digit parts.
 bool SplitCompact(const char* text, std::size_t length, long (&parts)[3]) {
   if (length != COMPACT_DATE_CHARS) return false;
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     const char pair[3] = {text[2 * i], text[2 * i + 1], '\0'};
     parts[i] = ParseInteger(pair);
   }
@@ -183,7 +183,7 @@ const char* DateEntry::DateKeyToText(const char* key) const {
   const PartOrder& order = DISPLAY_ORDER[m_DateFormat];
   for (int position = 0; position < 3; ++position) {
     for (int i = 0; i < 2; ++i) {
-      const std::size_t from = static_cast<std::size_t>(order.keyOffset[position] + i);
+      const std::size_t from = static_cast<std::size_t>(order.keyOffset[position]) + i;
       if (from < length) g_DateText[position * 3 + i] = key[from];
     }
   }

@@ -4,7 +4,7 @@
 
 #include "ui/framework/DialogTemplate.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 

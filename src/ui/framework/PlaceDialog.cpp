@@ -3,13 +3,13 @@
 #include "ui/framework/PlaceDialog.h"
 
 #include "ui/framework/DialogTables.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 HFONT DialogFont(int fontChoice) {
   switch (fontChoice) {
-    case 0: return MainFontSet[2];
-    case 2: return MainFontSet[4];
-    default: return MainFontSet[5];
+    case 0: return MainFontSet[BOLD_LARGE_FONT_SLOT];
+    case 2: return MainFontSet[SANS_SERIF_FONT_SLOT];
+    default: return MainFontSet[MAIN_WINDOW_FONT_SLOT];
   }
 }
 

@@ -2,6 +2,7 @@
 list(APPEND CORE_SOURCES
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/OwnerWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstanceSubclasser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowBaseClass.cpp

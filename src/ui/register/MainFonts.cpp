@@ -1,7 +1,7 @@
 // The six fonts of MainFontSet (see MainFonts.h).
 #include "ui/register/MainFonts.h"
 
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 namespace {
 struct FontChoice {

@@ -1,11 +1,6 @@
 // Definitions of the main window's program-wide state (see MainWindowShared.h).
 #include "ui/register/MainWindowShared.h"
 
-HINSTANCE g_hInstance = nullptr;
-HWND g_hWnd = nullptr;
-RECT g_MainWindowRect = {0, 0, 0, 0};
-HFONT MainFontSet[MAIN_FONT_COUNT] = {};
-HBRUSH g_DialogBrush = nullptr;
 int g_XOffset = 0;
 HWND g_FieldHandles[EDIT_CONTROL_COUNT] = {};
 HWND g_hScrollBar = nullptr;

@@ -11,7 +11,6 @@ constexpr int ROW_FIELD_COUNT = GRID_ROWS * GRID_COLUMNS;   // 133
 constexpr int EDIT_CONTROL_COUNT = ROW_FIELD_COUNT + 2;     // the row fields and the two boxes
 constexpr int OPENING_BALANCE_BOX_INDEX = OPENING_BALANCE_BOX_ID - FIRST_FIELD_ID;  // 133
 constexpr int ENDING_BALANCE_BOX_INDEX = ENDING_BALANCE_BOX_ID - FIRST_FIELD_ID;    // 134
-constexpr int MAIN_FONT_COUNT = 6;
 
 constexpr int ROW_STEP = 24;                  // row r lies ROW_STEP * r below row 0
 constexpr int BASE_WINDOW_WIDTH = 800;
