@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accessories/ShellOpen.h"
-#include "ui/register/GdiGuards.h"
+#include "ui/framework/GdiGuards.h"
 
 namespace {
 

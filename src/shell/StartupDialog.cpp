@@ -14,7 +14,7 @@
 #include "shell/DataFolders.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/GdiGuards.h"
+#include "ui/framework/GdiGuards.h"
 
 namespace {
 
@@ -28,20 +28,6 @@ constexpr char NOTHING_RECENT_MESSAGE[] =
 
 constexpr POINT INTRO_PICTURE_AT = {24, 16};
 constexpr POINT BANNER_PICTURE_AT = {10, 178};
-
-class ScopedMemoryDC {
- public:
-  explicit ScopedMemoryDC(HDC like) : m_Dc(CreateCompatibleDC(like)) {}
-  ~ScopedMemoryDC() {
-    if (m_Dc != nullptr) DeleteDC(m_Dc);
-  }
-  ScopedMemoryDC(const ScopedMemoryDC&) = delete;
-  ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
-  HDC get() const { return m_Dc; }
-
- private:
-  HDC m_Dc;
-};
 
 // Loaded for this paint only, copied unchanged (no stretching) and freed again.
 void PaintPicture(HDC dc, const char* name, POINT at) {

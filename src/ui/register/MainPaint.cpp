@@ -2,7 +2,7 @@
 // (see MainPaint.h).
 #include "ui/register/MainPaint.h"
 
-#include "ui/register/GdiGuards.h"
+#include "ui/framework/GdiGuards.h"
 #include "ui/register/MainWindowShared.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "shell/StartupDialog.h"
 #include "ui/framework/DialogTables.h"
 #include "ui/register/EditGrid.h"
-#include "ui/register/GdiGuards.h"
+#include "ui/framework/GdiGuards.h"
 #include "ui/register/MainFonts.h"
 #include "ui/register/MainPaint.h"
 #include "ui/register/MainWindowShared.h"

@@ -1,5 +1,6 @@
-// Small owners for GDI work: a GDI object deleted when it goes, a pen made that way, a
-// selection that puts the previous object back into its device context, and a paint.
+// Small owners for GDI work: a GDI object deleted when it goes, a pen made that way, a memory
+// device context, a selection that puts the previous object back into its device context, and
+// a paint.
 #pragma once
 #include <windows.h>
 
@@ -22,6 +23,21 @@ class OwnedGdiObject {
 class ScopedPen : public OwnedGdiObject<HPEN> {
  public:
   explicit ScopedPen(COLORREF colour) : OwnedGdiObject<HPEN>(CreatePen(PS_SOLID, 1, colour)) {}
+};
+
+// A memory device context like a given one, deleted when it goes.
+class ScopedMemoryDC {
+ public:
+  explicit ScopedMemoryDC(HDC like) : m_Dc(CreateCompatibleDC(like)) {}
+  ~ScopedMemoryDC() {
+    if (m_Dc != nullptr) DeleteDC(m_Dc);
+  }
+  ScopedMemoryDC(const ScopedMemoryDC&) = delete;
+  ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
+  HDC get() const { return m_Dc; }
+
+ private:
+  HDC m_Dc;
 };
 
 class SelectGuard {
