@@ -79,6 +79,7 @@ void CloseAccount() {
   SetTitle(g_hWnd, false);
   g_Register.Clear();
   AccountIsOpen = false;
+  LastSaveFailed = false;
   g_Register.SetVisibleCount(0);
   UpdateScrollBar();
 }

@@ -9,5 +9,6 @@ char ChosenAccountName[ACCOUNT_NAME_SIZE] = {};
 char ChosenFileName[CHOSEN_FILE_NAME_SIZE] = {};
 bool AccountIsOpen = false;
 bool RowsModified = false;
+bool LastSaveFailed = false;
 ACCOUNTDATA OpenAccountHeader = {};
 TransactionList g_Register;

@@ -15,5 +15,6 @@ extern char ChosenAccountName[ACCOUNT_NAME_SIZE];
 extern char ChosenFileName[CHOSEN_FILE_NAME_SIZE];
 extern bool AccountIsOpen;
 extern bool RowsModified;
+extern bool LastSaveFailed;                      // the account file lacks what the register holds
 extern ACCOUNTDATA OpenAccountHeader;            // read at open, built at creation, written at every save
 extern TransactionList g_Register;               // the register of the open account

@@ -32,8 +32,10 @@ void SaveAccount() {
     return;
   }
   BackUpBeforeFirstSave(CurrentAccountPath);
-  // A failed write has told the user; the register stays in memory for the next save.
-  WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
+  // A failed write has told the user and left the old file as it was. The register still holds
+  // what the file lacks, so the next check, commit or exit saves again.
+  LastSaveFailed = !WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
+  if (LastSaveFailed) RowsModified = true;
   AcctInfoCreditCard info;
   info.Save(CurrentAccountPath);
 }

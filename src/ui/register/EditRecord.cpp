@@ -99,7 +99,9 @@ int32_t EditRecord::DateStatus() {
     m_InputStatus = DATE_VALID;
   } else if (IsEmptyText(Fields[DATE_FLD]->m_Text)) {
     m_InputStatus = DATE_EMPTY;
-    RowsModified = false;
+    // What was typed into a row left without a date is no change; rows that a failed save could
+    // not write still are.
+    RowsModified = LastSaveFailed;
   } else {
     m_InputStatus = DATE_NOT_VALID;
   }

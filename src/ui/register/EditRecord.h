@@ -26,7 +26,7 @@ class EditRecord {
   // True when the mark, number, description, payment and deposit fields are all empty.
   bool IsRecordEmpty();
   // Status of the typed date without a message: DATE_VALID, DATE_EMPTY (and RowsModified is
-  // cleared) or DATE_NOT_VALID. Kept in m_InputStatus.
+  // cleared, unless the last save failed) or DATE_NOT_VALID. Kept in m_InputStatus.
   int32_t DateStatus();
   // DATE_VALID, or the date message and the focus back in this row's focus field.
   int32_t CheckDate();

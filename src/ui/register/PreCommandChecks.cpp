@@ -16,7 +16,9 @@ bool CheckForErrors(HWND) {
     LogMessage("CheckForErrors( hWnd )");
     return false;
   }
-  if (RowsModified) {
+  // A save the row check has just tried and failed is not tried again at once: the user has
+  // been told, and the next check or commit tries again.
+  if (RowsModified && !LastSaveFailed) {
     if (!g_Grid.ValidateAll()) return false;
     SaveAccount();
   }
@@ -30,7 +32,7 @@ bool CheckForErrorBeforeFind(HWND) {
     LogMessage("CheckForErrorBeforeFind - CheckForErrors( hWnd )");
     return false;
   }
-  if (!RowsModified) return true;
+  if (!RowsModified || LastSaveFailed) return true;
   if (!g_Grid.ValidateAll()) return false;
   SaveAccount();
   g_Grid.RefillRows(g_Register.top());

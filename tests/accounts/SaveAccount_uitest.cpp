@@ -1,0 +1,98 @@
+// Saves that fail through the real program: the account file is held open by another program (a
+// backup or sync tool), so no save can put its new file in place. The register keeps what the
+// file lacks and saves it again once the file is free.
+#include "ui/register/EditingTestSupport.h"
+
+using namespace editing_test;
+
+namespace {
+
+constexpr int EXIT = 1023;
+constexpr char SAVE_ERROR_TITLE[] = "Error Saving File";
+constexpr char SAVE_ERROR_TEXT[] =
+    "Cannot save Tarvellan data because there is not enough free disk space.\n"
+    "Delete files to free disk space and then try again.";
+
+const TransactionRecord LUNCH = Row("12/15/09", "", "Lunch", 8, 0);
+const TransactionRecord BUS = Row("12/16/09", "", "Bus", 2, 0);
+const TransactionRecord DINNER = Row("12/15/09", "", "Dinner", 8, 0);
+
+// Keeps a file open with no sharing, as another program could, until released.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::string& path)
+      : m_File(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~HeldFile() { Release(); }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return m_File != INVALID_HANDLE_VALUE; }
+  void Release() {
+    if (held()) CloseHandle(m_File);
+    m_File = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE m_File;
+};
+
+class FailedSave : public EditingTest {
+ protected:
+  // Lunch and Bus open, "Lunch" typed over with "Dinner"; the row is still in edit.
+  void OpenAndEdit() {
+    OpenWith({LUNCH, BUS});
+    ClickCell(0, DESC_COL);
+    app().Type("Dinner");
+  }
+};
+
+TEST_F(FailedSave, TheNextCommitSavesWhatTheFailedSaveCouldNot) {
+  OpenAndEdit();
+  const Bytes opened = FileBytes();
+  {
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+  }
+  EXPECT_EQ(FileBytes(), opened) << "a failed save leaves the old file as it was";
+  EXPECT_TRUE(FocusIs(1, DESC_COL));
+
+  app().Press("Up");   // leaving an unchanged row, which on its own would not save
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
+  EXPECT_EQ(app().Close(), 0u);
+}
+
+TEST_F(FailedSave, ExitSavesWhatTheFailedSaveCouldNot) {
+  OpenAndEdit();
+  {
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+  }
+  app().Command(EXIT);
+  EXPECT_EQ(app().WaitForExit(), 0u);
+  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
+}
+
+// A failed save followed by the blank row at the end, left empty: dropping the blank row must not
+// forget that the rows above it were never saved.
+TEST_F(FailedSave, LeavingTheBlankRowAfterAFailedSaveStillSaves) {
+  OpenWith({LUNCH, BUS});
+  ClickCell(1, DESC_COL);
+  app().Type("Taxi");
+  {
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(FocusIs(2, DATE_COL));
+  }
+  ClickCell(0, DESC_COL);
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{LUNCH, Row("12/16/09", "", "Taxi", 2, 0)}));
+  EXPECT_EQ(app().Close(), 0u);
+}
+
+}  // namespace
