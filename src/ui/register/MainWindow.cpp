@@ -2,7 +2,6 @@
 #include "ui/register/MainWindow.h"
 
 #include "accessories/HotLinkText.h"
-#include "accounts/OpenAccountState.h"
 #include "data/Options.h"
 #include "find/FindDialog.h"
 #include "resources/resource.h"
@@ -10,13 +9,13 @@
 #include "shell/Log.h"
 #include "shell/StartupDialog.h"
 #include "ui/framework/DialogTables.h"
+#include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
 #include "ui/framework/GdiGuards.h"
 #include "ui/register/MainFonts.h"
 #include "ui/register/MainPaint.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/MenuCommands.h"
-#include "ui/register/PreCommandChecks.h"
 #include "ui/register/RegisterControls.h"
 #include "ui/register/WindowTitle.h"
 #include "values/DateEntry.h"
@@ -109,7 +108,7 @@ void OnPaint(HWND window) {
 }
 
 void OnClose(HWND window) {
-  if (AccountIsOpen && !CheckForErrors(window)) return;
+  if (!MayCloseMainWindow(window)) return;
   DestroyWindow(window);
 }
 

@@ -18,6 +18,7 @@
 #include "resources/resource.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/UserSeam.h"
+#include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
@@ -163,7 +164,7 @@ bool RunCommand(int id) {
     case CMD_INSERT_DATE: InsertDate(); return true;
     case CMD_CALCULATOR: RunThenRefresh(Calculator); return true;
     case CMD_EXIT:
-      if (!Guarded()) return true;
+      if (!MayCloseMainWindow(g_hWnd)) return true;
       PostClose();
       g_Grid.FocusCell(-1, -1);
       return true;

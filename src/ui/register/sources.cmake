@@ -8,6 +8,7 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BalanceBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloseCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditWindw.cpp

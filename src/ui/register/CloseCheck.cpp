@@ -1,0 +1,22 @@
+// MayCloseMainWindow: the pre-command check, then the question when the register still holds
+// changes its file lacks.
+#include "ui/register/CloseCheck.h"
+
+#include "accounts/OpenAccountState.h"
+#include "ui/framework/UserSeam.h"
+#include "ui/register/EditGrid.h"
+#include "ui/register/PreCommandChecks.h"
+
+bool MayCloseMainWindow(HWND window) {
+  if (!AccountIsOpen) return true;
+  if (!CheckForErrors(window)) return false;
+  // The check saves modified rows; RowsModified still set means that save has just failed.
+  if (!RowsModified) return true;
+  if (ShowMessageBox(window, CLOSE_ANYWAY_QUESTION, CLOSE_ANYWAY_TITLE, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+    // Given up by the user: the close that follows has nothing left to save.
+    RowsModified = false;
+    return true;
+  }
+  g_Grid.FocusCell(-1, -1);
+  return false;
+}
