@@ -10,6 +10,7 @@ using e2e::STARTUP_OPEN_EXISTING;
 using e2e::STARTUP_QUIT;
 
 constexpr int CMD_CREATE_ACCOUNT = 1002;
+constexpr int CMD_OPEN_ACCOUNT = 1003;
 constexpr int CMD_DELETE_ACCOUNT = 1004;
 
 class AccountsTest : public AccountsUiTest {
@@ -173,6 +174,44 @@ TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
   EXPECT_EQ(Cell(app, 0, 3), "");
   EXPECT_EQ(Box(app, ENDING_BOX_ID), "");
+  account.Child(STARTUP_QUIT).Press();
+  EXPECT_EQ(app.WaitForExit(), 0u);
+  EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), "");
+}
+
+// An open that fails on a damaged file leaves no account open: Delete Existing Account must still
+// reach the list, so that the damaged file can go, and the Account dialog follows as after
+// deleting the open account.
+TEST_F(AccountsTest, AnAccountThatFailedToOpenCanStillBeDeleted) {
+  WriteAccount("CHECK1.TVL", "Household", {{false, "Rent", 500, 0}});
+  Bytes damaged = AccountFile("Damaged", {{false, "Rent", 500, 0}});
+  damaged[0] = 0;   // no account file's mark
+  ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), damaged));
+  App& app = OpenFirstAccount("Tarvellan - [Household]");
+
+  app.Command(CMD_OPEN_ACCOUNT);
+  Window open = app.WaitForDialog("Open Existing Account");
+  ASSERT_TRUE(open);
+  app.Press("Down");
+  ASSERT_TRUE(app.Answer(open, IDOK));
+  ASSERT_TRUE(AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
+  ASSERT_EQ(app.Main().Title(), "Tarvellan");
+
+  app.Command(CMD_DELETE_ACCOUNT);
+  Window list = app.WaitForDialog("Delete Existing Account");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household", "Damaged"}));
+  app.Press("Down");
+  ASSERT_TRUE(app.Answer(list, IDOK));
+  Window verify = app.WaitForDialog("Delete Account Verification");
+  ASSERT_TRUE(verify);
+  EXPECT_EQ(verify.Child(FILE_NAME_ID).Text(), "SAMPLE.TVL");
+  ASSERT_TRUE(app.Answer(verify, IDOK));
+  EXPECT_FALSE(profile().Exists(profile().AccountFile("SAMPLE.TVL")));
+  EXPECT_TRUE(profile().Exists(profile().AccountFile()));
+
+  Window account = app.WaitForDialog("Account");
+  ASSERT_TRUE(account);
   account.Child(STARTUP_QUIT).Press();
   EXPECT_EQ(app.WaitForExit(), 0u);
   EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), "");

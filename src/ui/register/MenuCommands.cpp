@@ -121,6 +121,16 @@ void RunThenShowRows(void (*operation)()) {
 }
 
 void Calculator() { StartCalculator(g_hWnd); }
+
+// With no account open (after an open that failed on a damaged file) there is no row to check,
+// and deleting that file is what the user needs.
+void DeleteChosenAccount() {
+  if (!AccountIsOpen) {
+    DeleteAccount();
+    return;
+  }
+  if (g_Grid.TailCheck()) RunThenShowRows(DeleteAccount);
+}
 }  // namespace
 
 ProcessStartSeam g_ProcessStartSeam = StartProcess;
@@ -154,7 +164,7 @@ bool RunCommand(int id) {
     case CMD_QUIT: PostClose(); return true;
     case CMD_CREATE_ACCOUNT: RunThenShowRows(CreateAccount); return true;
     case CMD_OPEN_ACCOUNT: RunThenShowRows(OpenChosenAccount); return true;
-    case CMD_DELETE_ACCOUNT: if (g_Grid.TailCheck()) RunThenShowRows(DeleteAccount); return true;
+    case CMD_DELETE_ACCOUNT: DeleteChosenAccount(); return true;
     case CMD_NEW_TRANSACTION: if (CheckForErrorBeforeFind(g_hWnd)) NewTransaction(); return true;
     case CMD_DELETE_TRANSACTION: AskAndDeleteTransaction(); return true;
     case CMD_BALANCE: RunThenRefresh(BalanceAccount); return true;
