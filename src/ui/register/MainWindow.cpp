@@ -33,6 +33,25 @@ int CentredTop(int windowHeight) {
   return top < 0 ? 0 : top;
 }
 
+// Whether a window of the stored size, placed where it starts, shows at least part of itself on
+// the screen. Wide arithmetic: a damaged file may hold any 32-bit size.
+bool StartsPartlyOnScreen(int width, int height) {
+  const long long left = g_XOffset;
+  const long long top = CentredTop(height);
+  return left < GetSystemMetrics(SM_CXSCREEN) && top < GetSystemMetrics(SM_CYSCREEN) && left + width > 0 &&
+         top + height > 0;
+}
+
+// A stored size below the minimum, or one that would start the window off the screen, hides the
+// program and the start-up dialog centred over it, on this start and every later one (the size
+// is stored again at exit): it gives way to the default size. The other options stay as stored.
+void UseDefaultSizeWhenUnusable(OptionsRecord& options) {
+  const bool tooSmall = options.windowWidth < g_MinTrackSize.x || options.windowHeight < g_MinTrackSize.y;
+  if (!tooSmall && StartsPartlyOnScreen(options.windowWidth, options.windowHeight)) return;
+  options.windowWidth = BASE_WINDOW_WIDTH;
+  options.windowHeight = DEFAULT_WINDOW_HEIGHT;
+}
+
 void ComputeGeometry() {
   g_MinTrackSize.x = MIN_TRACK_BASE_WIDTH + 2 * GetSystemMetrics(SM_CYFRAME);
   g_MinTrackSize.y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
@@ -141,6 +160,7 @@ ATOM RegisterMainClass(HINSTANCE instance) {
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   ComputeGeometry();
   CreateMainFonts();
+  UseDefaultSizeWhenUnusable(g_Options.record);
   const OptionsRecord& options = g_Options.record;
   HWND window = CreateWindowExA(0, MAIN_CLASS_NAME, PROGRAM_TITLE, WS_OVERLAPPEDWINDOW, g_XOffset,
                                 CentredTop(options.windowHeight), options.windowWidth,

@@ -14,6 +14,7 @@ constexpr int ENDING_BALANCE_BOX_INDEX = ENDING_BALANCE_BOX_ID - FIRST_FIELD_ID;
 
 constexpr int ROW_STEP = 24;                  // row r lies ROW_STEP * r below row 0
 constexpr int BASE_WINDOW_WIDTH = 800;
+constexpr int DEFAULT_WINDOW_HEIGHT = 600;   // with BASE_WINDOW_WIDTH, the default window size
 constexpr int CONTENT_HEIGHT = 546;
 constexpr int HEADER_TOP = 3;
 constexpr int HEADER_BOTTOM = 27;

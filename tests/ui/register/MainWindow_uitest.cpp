@@ -319,6 +319,62 @@ TEST_F(MainWindowTest, AStoredHeightTallerThanTheScreenKeepsTheCaptionOnTheScree
   EXPECT_EQ(Quit(app), 0u);
 }
 
+// Stored sizes that would hide the program: below the minimum either way (a negative height puts
+// the window below the screen, or the start-up dialog under the screen's bottom edge), and sizes
+// far beyond the screen. The start-up dialog comes up on the screen every time; an unusable size
+// gives way to the default, centred, and is what the next start finds; the other options stay.
+struct StoredSize {
+  const char* what;
+  int32_t width, height;
+  bool replaced;
+};
+constexpr StoredSize STORED_SIZES[] = {
+    {"height -2000", 800, -2000, true}, {"height -600", 800, -600, true}, {"width 400", 400, 600, true},
+    {"height 300", 800, 300, true},     {"huge", 100000, 100000, false},
+};
+
+TEST_F(MainWindowTest, AStoredSizeNeverHidesTheWindowOrTheStartupDialog) {
+  ASSERT_EQ(Quit(Launch()), 0u);
+  const std::optional<Bytes> first = profile().Read(profile().OptionsFile());
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->size(), 813u);
+  const int32_t dayFirst = 1;
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  for (const StoredSize& size : STORED_SIZES) {
+    SCOPED_TRACE(size.what);
+    Bytes options = *first;
+    std::memcpy(options.data() + 4, &dayFirst, sizeof dayFirst);        // dateFormat DD/MM/YY
+    std::memcpy(options.data() + 24, &size.width, sizeof size.width);   // windowWidth
+    std::memcpy(options.data() + 28, &size.height, sizeof size.height); // windowHeight
+    ASSERT_TRUE(profile().Write(profile().OptionsFile(), options));
+
+    App& app = Launch();
+    const RECT main = app.Main().ScreenRect();
+    EXPECT_TRUE(main.left < screenWidth && main.top < screenHeight && main.right > 0 && main.bottom > 0);
+    if (size.replaced) {
+      EXPECT_EQ(main.right - main.left, 800);
+      EXPECT_EQ(main.bottom - main.top, 600);
+      EXPECT_EQ(main.top, (screenHeight - 600) / 2);
+    }
+    Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_RECENT);
+    ASSERT_TRUE(startup);
+    const RECT dialog = startup.ScreenRect();
+    EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth && dialog.bottom <= screenHeight)
+        << "start-up dialog at " << dialog.left << "," << dialog.top << " to " << dialog.right << "," << dialog.bottom;
+    ASSERT_EQ(Quit(app), 0u);
+
+    const std::optional<Bytes> stored = profile().Read(profile().OptionsFile());
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 813u);
+    EXPECT_EQ(Int32At(*stored, 4), dayFirst);
+    if (size.replaced) {
+      EXPECT_EQ(Int32At(*stored, 24), 800);
+      EXPECT_EQ(Int32At(*stored, 28), 600);
+    }
+  }
+}
+
 TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& app = Launch();
   Window main = app.Main();
