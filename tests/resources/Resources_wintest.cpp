@@ -1,12 +1,13 @@
 // The compiled resources as the program loads them: the menu with its texts, ids, separators and
 // check mark, the six accelerators in order, the icon's two sizes, the link cursor, the two
-// 24-bit start-up pictures and the version.
+// 24-bit start-up pictures, the version and the manifest.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "resources/resource.h"
 
@@ -176,28 +177,58 @@ TEST(Resources, StartupPicturesAre24BitsAtTheirSizes) {
   }
 }
 
-TEST(Resources, VersionIs409) {
-  HRSRC found = FindResourceA(Module(), MAKEINTRESOURCEA(VS_VERSION_INFO), RT_VERSION);
-  ASSERT_NE(found, nullptr);
-  auto* data = static_cast<const BYTE*>(LockResource(LoadResource(Module(), found)));
-  DWORD size = SizeofResource(Module(), found);
-  const VS_FIXEDFILEINFO* fixed = nullptr;
-  for (DWORD at = 0; at + sizeof(VS_FIXEDFILEINFO) <= size; at += 4) {
-    DWORD signature = 0;
-    std::memcpy(&signature, data + at, sizeof signature);
-    if (signature == 0xFEEF04BD) {
-      fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(data + at);
-      break;
-    }
-  }
-  ASSERT_NE(fixed, nullptr);
+// The version block's string for a name, as Explorer's Details tab reads it.
+std::string VersionString(const std::vector<BYTE>& block, const char* name) {
+  char* value = nullptr;
+  UINT length = 0;
+  const std::string query = std::string("\\StringFileInfo\\040904B0\\") + name;
+  if (!VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)) return "";
+  return std::string(value, strnlen(value, length));
+}
+
+TEST(Resources, VersionIs409WithTheProductAndFileDescription) {
+  char path[MAX_PATH] = "";
+  ASSERT_NE(GetModuleFileNameA(nullptr, path, sizeof path), 0u);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+  ASSERT_NE(size, 0u);
+  std::vector<BYTE> block(size);
+  ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT fixedLength = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedLength));
   EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(9, 4));
   EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(9, 4));
-  const wchar_t name[] = L"Tarvellan";
-  bool hasName = false;
-  for (DWORD at = 0; at + sizeof name <= size && !hasName; at += 2)
-    hasName = std::memcmp(data + at, name, sizeof name) == 0;
-  EXPECT_TRUE(hasName) << "the product name is missing";
+  EXPECT_EQ(VersionString(block, "ProductName"), "Tarvellan");
+  EXPECT_EQ(VersionString(block, "FileDescription"), "Tarvellan checking account register");
+  EXPECT_EQ(VersionString(block, "FileVersion"), "4.09");
+  EXPECT_EQ(VersionString(block, "CompanyName"), "Quenmark Games");
+  EXPECT_EQ(VersionString(block, "LegalCopyright"), "Copyright \xA9 2025 Quenmark Games");
+}
+
+BOOL CALLBACK CountManifest(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids) {
+  reinterpret_cast<std::vector<ULONG_PTR>*>(ids)->push_back(reinterpret_cast<ULONG_PTR>(name));
+  return TRUE;
+}
+
+// One manifest, the one Windows reads at process start (id 1): it runs the program as the user
+// who starts it, names the Windows versions, and asks for neither the themed common controls nor
+// DPI awareness, which would change the fixed layout's look.
+TEST(Resources, ManifestRunsAsInvokerWithoutThemesOrDpiAwareness) {
+  std::vector<ULONG_PTR> ids;
+  EnumResourceNamesA(Module(), RT_MANIFEST, CountManifest, reinterpret_cast<LONG_PTR>(&ids));
+  ASSERT_EQ(ids, std::vector<ULONG_PTR>{1});
+  HRSRC found = FindResourceA(Module(), MAKEINTRESOURCEA(1), RT_MANIFEST);
+  ASSERT_NE(found, nullptr);
+  const char* data = static_cast<const char*>(LockResource(LoadResource(Module(), found)));
+  const std::string manifest(data, SizeofResource(Module(), found));
+  EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
+            std::string::npos);
+  for (const char* id : {"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + id + "\"/>"), std::string::npos)
+        << id;
+  for (const char* absent : {"Common-Controls", "dependentAssembly", "dpiAware", "dpiAwareness"})
+    EXPECT_EQ(manifest.find(absent), std::string::npos) << absent;
 }
 
 }  // namespace
