@@ -3,8 +3,7 @@
 #include "ui/register/MenuCommands.h"
 
 #include "accessories/AboutBox.h"
-#include "accessories/MakerSettings.h"
-#include "accessories/ShellOpen.h"
+#include "accessories/HelpPage.h"
 #include "accounts/BalanceAccount.h"
 #include "accounts/CreateAccount.h"
 #include "accounts/DeleteAccount.h"
@@ -97,7 +96,7 @@ void InsertDate() {
 
 void OpenHelpPage() {
   RefreshRegister(true);
-  OpenWithShell(g_hWnd, HELP_PAGE_ADDRESS);
+  ShowHelpPage(g_hWnd);
 }
 
 void OpenChosenAccount() {

@@ -1,5 +1,5 @@
-// The commands that hand the user to another program: Help opens the maker's help page with the
-// shell, F2 starts "calc" and says so when it cannot.
+// The commands that hand the user to another program: Help opens the help page with the shell,
+// F2 starts "calc" and says so when it cannot.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "accessories/MakerSettings.h"
 #include "accessories/ShellOpen.h"
 #include "resources/resource.h"
 #include "ui/framework/UserSeam.h"
@@ -47,9 +46,15 @@ class EditingMenu : public ::testing::Test {
   }
 };
 
-TEST_F(EditingMenu, HelpOpensTheHelpPageOfTheMakersSite) {
+// The build puts the help page beside its programs, as the release does beside Tarvellan.exe.
+TEST_F(EditingMenu, HelpOpensThePageBesideTheProgram) {
+  char program[MAX_PATH] = "";
+  ASSERT_NE(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
+  std::string page = program;
+  page = page.substr(0, page.rfind('\\') + 1) + "help\\check.htm";
+  ASSERT_NE(GetFileAttributesA(page.c_str()), INVALID_FILE_ATTRIBUTES) << page;
   EXPECT_TRUE(RunCommand(CMD_HELP));
-  EXPECT_EQ(g_Opened, std::vector<std::string>{std::string(MAKER_WEB_HOST) + "/help/check.htm"});
+  EXPECT_EQ(g_Opened, std::vector<std::string>{page});
   EXPECT_TRUE(g_Boxes.empty());
 }
 
