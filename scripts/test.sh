@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both builds, runs every test (native, Win32 under Wine in a
-# private prefix and display, fuzz smoke runs), prints "N passed, N failed" and fails on any failure.
+# private prefix and display, fuzz smoke runs, the release check), prints "N passed, N failed" and
+# fails on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -48,6 +49,10 @@ while IFS= read -r line; do
     "export check "*": FAILED") extra_failures=$((extra_failures + 1)) ;;
   esac
 done < <(bash scripts/check-exports.sh "$BUILD_ROOT/win32/export-checks")
+
+# The release: made twice from the working tree (the same bytes), installed and uninstalled
+# silently under Wine in a world of its own.
+bash tests/release/release_check.sh "$REPORTS" || failed_runs+=(release)
 
 # Every test executable must have left a report; a missing one (a crash) counts as a failure.
 for dir in native win32; do

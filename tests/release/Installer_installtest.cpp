@@ -29,7 +29,7 @@ using namespace e2e;
 
 constexpr char UNINSTALL_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarvellan";
 constexpr int PROMPT_ID = 2500;            // the create dialog's prompt
-constexpr DWORD SETUP_WAIT_MS = 120000;
+constexpr DWORD SETUP_WAIT_MS = 30000;
 
 std::string Environment(const char* name) {
   char value[MAX_PATH * 2] = "";
@@ -162,7 +162,7 @@ class Installer : public AppTest {
   std::string Exe() const { return folder_ + "\\Tarvellan.exe"; }
 
   // Presses Create New Account in the start-up dialog of the installed program; returns the
-  // title of the dialog that then asks something ("Password" or the create dialog's prompt).
+  // title and prompt of the dialog that then asks something.
   std::string WhatCreateNewAsks() {
     App& app = LaunchAnother(LaunchOptions{Exe(), "", {}});
     if (!app.Main()) return "(no main window)";
@@ -172,7 +172,7 @@ class Installer : public AppTest {
     Window asked;
     app.WaitUntil([&] { return bool(asked = app.FindDialog([&](const Window& d) { return d != startup; })); },
                   "a dialog after Create New Account");
-    const std::string what = asked.Child(PROMPT_ID) ? asked.Child(PROMPT_ID).Text() : asked.Title();
+    const std::string what = asked.Title() + ": " + asked.Child(PROMPT_ID).Text();
     app.Kill();
     return what;
   }
@@ -238,7 +238,7 @@ TEST_F(Installer, AReinstallClearsTheStartupPasswordAndKeepsTheOtherSettings) {
   Install();
   const Bytes withPassword = OptionsWithPassword("secret");
   ASSERT_TRUE(profile().Write(profile().OptionsFile(), withPassword));
-  ASSERT_EQ(WhatCreateNewAsks(), "Password") << "the password of the options file is not asked for";
+  ASSERT_EQ(WhatCreateNewAsks(), "Password: Enter Password:") << "the password of the options file is not asked for";
 
   Install();
   const std::optional<Bytes> reset = profile().Read(profile().OptionsFile());
@@ -252,7 +252,7 @@ TEST_F(Installer, AReinstallClearsTheStartupPasswordAndKeepsTheOtherSettings) {
   UnscramblePassword(record);
   EXPECT_EQ(std::string(record.password, PASSWORD_FIELD_SIZE), std::string(PASSWORD_FIELD_SIZE, '\0'));
 
-  EXPECT_EQ(WhatCreateNewAsks(), "Checking Account Name:");
+  EXPECT_EQ(WhatCreateNewAsks(), "Create New Account: Checking Account Name:");
 }
 
 // A file that is no options file of this version is not written into: the program replaces it

@@ -83,9 +83,10 @@ bash scripts/build.sh win32 install_tests >"$WORK.build.log" 2>&1 ||
   { record InstallTestsBuilt "$(tail -5 "$WORK.build.log")"; finish; }
 source scripts/wine-world.sh
 wine_world_up
-TARVELLAN_SETUP=$WORK/dist-a/Tarvellan-4.09-setup.exe TARVELLAN_STAGE=$WORK/build-a/stage/Tarvellan-4.09 \
-  wine "$BUILD_ROOT/win32/install_tests.exe" \
-    --gtest_output="xml:$(winepath -w "$REPORTS/install_tests.release.xml")" >"$WORK.install.log" 2>&1
+( cd "$WORK" &&
+  TARVELLAN_SETUP=$WORK/dist-a/Tarvellan-4.09-setup.exe TARVELLAN_STAGE=$WORK/build-a/stage/Tarvellan-4.09 \
+  exec wine "$BUILD_ROOT/win32/install_tests.exe" \
+    --gtest_output="xml:$(winepath -w "$REPORTS/install_tests.release.xml")" ) >"$WORK.install.log" 2>&1
 status=$?
 wine_world_down
 trap - EXIT
