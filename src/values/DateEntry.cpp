@@ -18,7 +18,9 @@ const char* const FORMAT_NAMES[DATE_FORMAT_COUNT] = {"MM/DD/YY", "DD/MM/YY", "YY
 constexpr std::size_t MIN_DATE_CHARS = 5;
 constexpr std::size_t MAX_DATE_CHARS = 8;
 constexpr std::size_t COMPACT_DATE_CHARS = 6;
-constexpr int LARGEST_KEY_YEAR = 9999;  // the key holds four year digits
+constexpr long FIRST_FULL_YEAR = 1000;
+constexpr long LARGEST_YEAR = 7999;     // a year typed as 8000 or more is refused
+constexpr std::size_t FULL_YEAR_DIGITS = 4;
 
 // The text shown by DateKeyToText; every call overwrites it.
 char g_DateText[DATE_TEXT_SIZE];
@@ -33,8 +35,14 @@ bool HasOnlyDateCharacters(const char* text) {
   return true;
 }
 
+// A typed part: its number and how many digits it was typed with.
+struct DatePart {
+  long number;
+  std::size_t digits;
+};
+
 // Splits "p1/p2/p3" (separators '/' or space, exactly two, no empty part) at its separators.
-bool SplitAtSeparators(char* text, long (&parts)[3]) {
+bool SplitAtSeparators(char* text, DatePart (&parts)[3]) {
   char* starts[3] = {text, nullptr, nullptr};
   int separators = 0;
   for (char* p = text; *p != '\0'; ++p) {
@@ -46,17 +54,17 @@ bool SplitAtSeparators(char* text, long (&parts)[3]) {
   if (separators != 2) return false;
   for (int i = 0; i < 3; ++i) {
     if (*starts[i] == '\0') return false;
-    parts[i] = ParseInteger(starts[i]);
+    parts[i] = {ParseInteger(starts[i]), std::strlen(starts[i])};
   }
   return true;
 }
 
 // Cuts "p1p2p3" (six digits) into three two-digit parts.
-bool SplitCompact(const char* text, std::size_t length, long (&parts)[3]) {
+bool SplitCompact(const char* text, std::size_t length, DatePart (&parts)[3]) {
   if (length != COMPACT_DATE_CHARS) return false;
   for (std::size_t i = 0; i < 3; ++i) {
     const char pair[3] = {text[2 * i], text[2 * i + 1], '\0'};
-    parts[i] = ParseInteger(pair);
+    parts[i] = {ParseInteger(pair), 2};
   }
   return true;
 }
@@ -77,9 +85,11 @@ void StripSeparators(const char* text, char (&out)[DATE_TEXT_SIZE]) {
   out[n] = '\0';
 }
 
-// 80..99 are the 1900s; every other number, 100 and above included, is counted from 2000.
-long FullYear(long yearNumber) {
-  return yearNumber >= 80 && yearNumber <= 99 ? yearNumber + 1900 : yearNumber + 2000;
+// A year typed with four digits from 1000 on is that year. Otherwise 80..99 are the 1900s and
+// every other number (100..999, and four digits below 1000, included) is counted from 2000.
+long FullYear(const DatePart& year) {
+  if (year.digits == FULL_YEAR_DIGITS && year.number >= FIRST_FULL_YEAR) return year.number;
+  return year.number >= 80 && year.number <= 99 ? year.number + 1900 : year.number + 2000;
 }
 
 // The two key characters of each display position, in the order of a format.
@@ -140,17 +150,18 @@ bool DateEntry::ParseDate(char* text) {
   const std::size_t length = std::strlen(text);
   if (length < MIN_DATE_CHARS || length > MAX_DATE_CHARS) return false;
 
-  long parts[3] = {0, 0, 0};
+  DatePart parts[3] = {{0, 0}, {0, 0}, {0, 0}};
   const bool hasSeparator = std::strpbrk(text, "/ ") != nullptr;
   const bool split = hasSeparator ? SplitAtSeparators(text, parts) : SplitCompact(text, length, parts);
   if (!split) return false;
 
-  long day = 0, month = 0, yearNumber = 0;
+  long day = 0, month = 0;
+  DatePart yearPart = {0, 0};
   switch (m_DateFormat) {
-    case DATE_FORMAT_MDY: month = parts[0]; day = parts[1]; yearNumber = parts[2]; break;
-    case DATE_FORMAT_DMY: day = parts[0]; month = parts[1]; yearNumber = parts[2]; break;
-    case DATE_FORMAT_YMD: yearNumber = parts[0]; month = parts[1]; day = parts[2]; break;
-    case DATE_FORMAT_YDM: yearNumber = parts[0]; day = parts[1]; month = parts[2]; break;
+    case DATE_FORMAT_MDY: month = parts[0].number; day = parts[1].number; yearPart = parts[2]; break;
+    case DATE_FORMAT_DMY: day = parts[0].number; month = parts[1].number; yearPart = parts[2]; break;
+    case DATE_FORMAT_YMD: yearPart = parts[0]; month = parts[1].number; day = parts[2].number; break;
+    case DATE_FORMAT_YDM: yearPart = parts[0]; day = parts[1].number; month = parts[2].number; break;
     default:
       LogMessage("m_DateFormat is not specified: day/month");
       LogMessage("DateFormat is not specified: year");
@@ -158,8 +169,8 @@ bool DateEntry::ParseDate(char* text) {
   }
 
   // Every part has at most four digits, so these fit the 16-bit fields before the checks.
-  const long year = FullYear(yearNumber);
-  if (year > LARGEST_KEY_YEAR) return false;
+  const long year = FullYear(yearPart);
+  if (year > LARGEST_YEAR) return false;
   m_Year = static_cast<int16_t>(year);
   m_Month = static_cast<int16_t>(month);
   m_Day = static_cast<int16_t>(day);

@@ -33,7 +33,8 @@ class DateEntry {
   // Parses typed text under the current format. On success day, month, year, key and day of
   // year hold the date; on failure they must not be used. The text may be changed (its
   // separators overwritten by terminators): pass a copy when the typed text is still needed.
-  // A year the four-digit key cannot hold (10000 and above) fails like any invalid date.
+  // A year typed with four digits from 1000 to 7999 is that year; shorter years, and four digits
+  // below 1000, follow the two-digit-year rule. A year from 8000 on fails like any invalid date.
   bool ParseDate(char* text);
 
   // "MM/DD/YY" and the like for a stored key, in the current format. An empty key gives the key

@@ -133,14 +133,18 @@ bool ReadMark(EditRecord& row, TransactionRecord& record) {
 }
 
 bool ReadDate(EditRecord& row, TransactionRecord& record) {
+  FieldText typed;
+  CopyText(typed, row.Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
   FieldText date;   // ParseDate may cut the text it is given
-  CopyText(date, row.Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
+  CopyText(date, typed);
   if (!g_DateEntry.ParseDate(date)) {
     CloseFindDialog();
     ShowDateError(g_hWnd, DATE_ERROR_REGISTER);
     return false;
   }
   row.m_InputStatus = DATE_VALID;
+  // A date the user has not changed keeps its stored key, whatever year it holds.
+  if (ShowsStoredDate(typed, record.dateKey, g_DateEntry)) return true;
   CopyText(record.dateKey, g_DateEntry.key());
   record.year = static_cast<uint16_t>(g_DateEntry.year());
   record.dayOfYear = static_cast<uint16_t>(g_DateEntry.dayOfYear());

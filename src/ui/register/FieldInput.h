@@ -7,6 +7,7 @@
 #include "shell/BoundedText.h"
 #include "ui/register/GridTypes.h"
 #include "values/Amount.h"
+#include "values/DateEntry.h"
 #include "values/Numbers.h"
 
 constexpr const char* R_FIELD_MESSAGE = "You can only type the letter \"R\" in this field.";
@@ -82,6 +83,16 @@ inline bool ShowsStoredAmount(const char* strippedText, Amount stored) {
   if (stored == 0) return false;
   AmountText shown;
   return FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0;
+}
+
+// Whether a date field still shows the stored date key exactly as the register wrote it in the
+// current format. Such a text stands for the stored key: committing the row again does not turn
+// a stored 1950 or 2150 back into the year the two shown digits would give when typed.
+template <std::size_t N>
+inline bool ShowsStoredDate(const char* text, const char (&storedKey)[N], const DateEntry& dates) {
+  DateKey key;   // a foreign file's key may lack its terminator
+  CopyPrefix(key, storedKey, N - 1);
+  return key[0] != '\0' && std::strcmp(dates.DateKeyToText(key), text) == 0;
 }
 
 // The value of an accepted amount text (already stripped to digits and points); the per-key

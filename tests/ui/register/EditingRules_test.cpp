@@ -1,5 +1,6 @@
 // The window-free rules of field input: the key action of an event, where each key leaves the
-// focus with which row action, which amount a row keeps, and the value a typed amount stands for.
+// focus with which row action, which amount a row keeps, the value a typed amount stands for and
+// when a date field stands for the stored key.
 #include <gtest/gtest.h>
 
 #include "ui/register/FieldInput.h"
@@ -97,6 +98,31 @@ TEST(EditingRules, AFieldShowingTheStoredAmountStandsForIt) {
   for (const Case& c : cases) {
     EXPECT_EQ(ShowsStoredAmount(c.stripped, c.stored), c.shows) << '"' << c.stripped << "\" for " << c.stored;
   }
+}
+
+TEST(EditingRules, ADateFieldShowingTheStoredKeyStandsForIt) {
+  struct Case {
+    int format;
+    const char* text;
+    const char* stored;
+    bool shows;
+  };
+  const Case cases[] = {
+      {0, "01/05/50", "19500105", true},  {0, "01/05/50", "20500105", true},
+      {1, "05/01/50", "19500105", true},  {0, "1/5/50", "19500105", false},
+      {0, "01/06/50", "19500105", false}, {0, "", "", false},
+      {0, "00/00/00", "", false},
+  };
+  for (const Case& c : cases) {
+    DateEntry dates;
+    dates.SetDateFormat(c.format);
+    char stored[DATE_KEY_SIZE] = {};
+    CopyText(stored, c.stored);
+    EXPECT_EQ(ShowsStoredDate(c.text, stored, dates), c.shows) << '"' << c.text << "\" over " << c.stored;
+  }
+  DateEntry dates;
+  const char unterminated[DATE_KEY_SIZE] = {'1', '9', '5', '0', '0', '1', '0', '5', '7'};
+  EXPECT_TRUE(ShowsStoredDate("01/05/50", unterminated, dates));
 }
 
 TEST(EditingRules, TypedAmounts) {

@@ -179,6 +179,31 @@ TEST_F(RegisterEditing, AnEarlierDateMovesTheRowBeforeEveryLaterRow) {
                       Row("2/3/09", "", "Feb 3", 1, 0), Row("2/10/09", "", "Feb 10", 1, 0)}));
 }
 
+// A year typed with four digits is that year. A date left as the register shows it keeps its
+// stored key: committing the row never moves it to the year its two shown digits would give.
+TEST_F(RegisterEditing, AFourDigitYearIsThatYearAndAnUnchangedDateKeepsItsStoredYear) {
+  TransactionRecord old = Row("1/5/50", "", "Old", 1, 0);
+  CopyText(old.dateKey, "19500105");
+  old.year = 1950;
+  OpenWith({old, OPENING});
+  ClickCell(0, DESC_COL);
+  app().Press("End");
+  app().Type("!");
+  app().Press("Down");
+  TransactionRecord changed = old;
+  CopyText(changed.description, "Old!");
+  EXPECT_EQ(Describe(FileRecords()), Describe({changed, OPENING}));
+  EXPECT_EQ(Text(0, DATE_COL), "01/05/50");
+
+  EXPECT_TRUE(FocusIs(1, DATE_COL));
+  TypeRow("1/5/2009", "", "New", "5");
+  app().Press("Down");
+  const TransactionRecord typed = Row("1/5/09", "", "New", 5, 0);
+  EXPECT_EQ(Describe(FileRecords()), Describe({changed, typed, OPENING}));
+  EXPECT_EQ(Text(1, DATE_COL), "01/05/09");
+  EXPECT_TRUE(NoMessageBox());
+}
+
 // A record redated from the top row and left upwards (a beep: nothing is above it) is saved in
 // its new place, and the rows show the records where they now are: the next commit of the top
 // row must not write the redated record over the one that took its place.
