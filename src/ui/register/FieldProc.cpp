@@ -47,10 +47,12 @@ bool OnKeyDown(WPARAM key, int index) {
   }
 }
 
-// Tab and carriage return are swallowed so the control does not beep; a typed change is noted.
+// Tab and carriage return are swallowed so the control does not beep. Every other character from
+// the space up (accented letters and the currency signs of the code page included) and Backspace
+// change the text: the row is marked as changed, or an edit made only of them would never be saved.
 bool OnChar(WPARAM code) {
   if (code == '\t' || code == '\r') return true;
-  if (code == '\b' || (code >= '!' && code <= '~')) RowsModified = true;
+  if (code == '\b' || code >= ' ') RowsModified = true;
   return false;
 }
 

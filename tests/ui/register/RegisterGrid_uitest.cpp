@@ -1,5 +1,5 @@
 // The register grid through the real program: a long register shown with its amounts, star texts
-// and boxes; which typed changes count as changes (and so are saved when the row is left); the
+// and boxes; every typed change counting as a change (and so saved when the row is left); the
 // wheel moving one row a notch whatever the system's lines-per-notch setting.
 #include <windows.h>
 
@@ -49,27 +49,28 @@ TEST_F(RegisterGrid, AFortyRecordRegisterShowsItsLastRecordsWithAmountsStarsAndB
   EXPECT_TRUE(NoMessageBox());
 }
 
-// A change typed into a row's description, then Down: only a real change saves the account.
+// A change typed into a row's description, then Down: every change saves the account.
 struct TypedChange {
   const char* name;
-  const char* typed;      // typed after the click that puts the caret at the end of the text,
+  const char* typed;      // typed after a click and End have put the caret at the end of the text,
   const char* keys;       // then these keys pressed (Press syntax)
-  bool saves;
   const char* stored;     // the description the file then holds
 };
 
-TEST_F(RegisterGrid, ASpaceIsNoChangeButPrintableCharactersDeletionsCutAndPasteAre) {
+TEST_F(RegisterGrid, TypedCharactersDeletionsCutAndPasteAreSavedSpacesAndAccentsIncluded) {
   const TypedChange changes[] = {
-      {"space", " ", "", false, "Alpha"},
-      {"exclamation mark", "!", "", true, "Alpha!"},
-      {"tilde", "~", "", true, "Alpha~"},
-      {"backspace", "", "Backspace", true, "Alph"},
-      {"delete", "", "Home Delete", true, "lpha"},
-      {"cut", "", "Home Shift+End Ctrl+X", true, ""},
-      {"paste", "", "Ctrl+V", true, "AlphaAlpha"},
+      {"space", " ", "", "Alpha "},
+      {"e acute", "\xE9", "", "Alpha\xE9"},
+      {"pound sign", "\xA3", "", "Alpha\xA3"},
+      {"exclamation mark", "!", "", "Alpha!"},
+      {"tilde", "~", "", "Alpha~"},
+      {"backspace", "", "Backspace", "Alph"},
+      {"delete", "", "Home Delete", "lpha"},
+      {"cut", "", "Home Shift+End Ctrl+X", ""},
+      {"paste", "", "Ctrl+V", "AlphaAlpha"},
   };
   std::vector<TransactionRecord> rows = {Row("12/1/09", "", "OPENING BALANCE", 0, 500, true)};
-  for (int day = 2; day <= 9; ++day) {
+  for (int day = 2; day <= 11; ++day) {
     char date[16];
     FormatText(date, "12/%d/09", day);
     rows.push_back(Row(date, "", "Alpha", 1, 0));
@@ -81,12 +82,13 @@ TEST_F(RegisterGrid, ASpaceIsNoChangeButPrintableCharactersDeletionsCutAndPasteA
     SCOPED_TRACE(change.name);
     ClickCell(row, DESC_COL);
     ASSERT_TRUE(FocusIs(row, DESC_COL));
+    app().Press("End");
     const Bytes before = FileBytes();
     if (change.typed[0] != '\0') app().Type(change.typed);
     if (change.keys[0] != '\0') app().Press(change.keys);
     app().Press("Down");
     const std::vector<TransactionRecord> stored = FileRecords();
-    EXPECT_EQ(FileBytes() != before, change.saves);
+    EXPECT_NE(FileBytes(), before) << "the change was not saved";
     ASSERT_EQ(stored.size(), rows.size());
     EXPECT_STREQ(stored[row + 1].description, change.stored);
     ++row;

@@ -239,15 +239,16 @@ TEST_F(RegisterGrid, AClickOnABalanceFieldOrBoxDoesNothing) {
   }
 }
 
-TEST_F(RegisterGrid, TypedChangesSetRowsModifiedButASpaceDoesNot) {
+TEST_F(RegisterGrid, EveryTypedCharacterFromTheSpaceUpSetsRowsModified) {
   struct Case {
     UINT message;
     WPARAM code;
     bool modifies;
   };
   const Case cases[] = {
-      {WM_CHAR, ' ', false},  {WM_CHAR, 0xE9, false}, {WM_CHAR, 0x7F, false}, {WM_CHAR, '!', true},
-      {WM_CHAR, 'a', true},   {WM_CHAR, '~', true},   {WM_CHAR, '\b', true},  {WM_KEYDOWN, VK_DELETE, true},
+      {WM_CHAR, ' ', true},   {WM_CHAR, 0xE9, true},  {WM_CHAR, 0xA3, true},  {WM_CHAR, 0xFF, true},
+      {WM_CHAR, 0x7F, true},  {WM_CHAR, '!', true},   {WM_CHAR, 'a', true},   {WM_CHAR, '~', true},
+      {WM_CHAR, '\b', true},  {WM_CHAR, 0x01, false}, {WM_CHAR, 0x1B, false}, {WM_KEYDOWN, VK_DELETE, true},
       {WM_KEYDOWN, VK_LEFT, false}, {WM_CUT, 0, true}, {WM_PASTE, 0, true},
       {WM_CLEAR, 0, true},    {WM_UNDO, 0, true},     {EM_UNDO, 0, true},     {WM_COPY, 0, false},
   };
