@@ -64,6 +64,10 @@ INT_PTR FindDialog::OnDialogCommand(int id, HWND, UINT code) {
   }
 }
 
+void FindDialog::OnDestroy() {
+  if (FindDialogWindow == m_hWnd) FindDialogWindow = nullptr;
+}
+
 void FindDialog::EnableFindNext() {
   HWND findNext = GetDlgItem(m_hWnd, IDOK);
   if (IsWindowEnabled(findNext)) return;

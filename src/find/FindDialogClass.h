@@ -11,6 +11,8 @@ class FindDialog : public DialogBaseClass {
   int GetTemplateIndex() override;
   INT_PTR OnInitDialog(HWND focusControl, LPARAM initValue) override;
   INT_PTR OnDialogCommand(int id, HWND control, UINT code) override;
+  // The dialog also goes when its owner is destroyed: FindDialogWindow must not outlive it.
+  void OnDestroy() override;
 
   void EnableFindNext();
   void DisableFindNext();

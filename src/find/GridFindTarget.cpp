@@ -1,10 +1,11 @@
 // The find engine over the real grid: selections of the focus cell, refills, focus moves, the
-// scroll bar and the "Cannot find" message box.
+// scroll bar and the "Cannot find" message box, modal for the Find dialog too.
 #include "find/GridFindTarget.h"
 
 #include <windows.h>
 
 #include "accounts/OpenAccountState.h"
+#include "find/FindDialog.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/register/EditGrid.h"
@@ -36,9 +37,16 @@ void GridFindTarget::SetFocusIndexes(int row, int field) { g_Grid.SetFocusIndexe
 
 void GridFindTarget::UpdateScrollBar() { ::UpdateScrollBar(); }
 
+// The box belongs to the main window, which it disables; the Find dialog is a top-level window of
+// its own and is disabled too while the box is up, so that Find Next cannot start a search under
+// the box and Cancel cannot destroy the dialog whose Find Next is still being handled.
 void GridFindTarget::ShowMessage(FindWindowHandle owner, const char* text, const char* title,
                                  unsigned flags) {
+  HWND dialog = FindDialogWindow;
+  const bool blockDialog = dialog != nullptr && IsWindowEnabled(dialog);
+  if (blockDialog) EnableWindow(dialog, FALSE);
   ShowMessageBox(static_cast<HWND>(owner), text, title, flags);
+  if (blockDialog && IsWindow(dialog)) EnableWindow(dialog, TRUE);
 }
 
 void GridFindTarget::GiveFocusTo(FindWindowHandle window) {

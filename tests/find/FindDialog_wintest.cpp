@@ -166,6 +166,16 @@ TEST_F(FindDialogTest, OpeningAgainLeavesExactlyOneAndCancelClosesIt) {
   CloseFindDialog();  // closing a closed dialog does nothing
 }
 
+TEST_F(FindDialogTest, DestroyedWithItsOwnerTheDialogIsNoLongerTakenForOpen) {
+  ShowFindDialog(owner);
+  HWND dialog = FindDialogWindow;
+  ASSERT_NE(nullptr, dialog);
+  DestroyWindow(owner);  // an owned window goes with its owner
+  owner = nullptr;
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_EQ(nullptr, FindDialogWindow);
+}
+
 TEST_F(FindDialogTest, OnlyTheRegisteredMessageIsTheFindMessage) {
   const UINT saved = FindMessage;
   FindMessage = 0;  // before the first Find: not even message 0 starts a search

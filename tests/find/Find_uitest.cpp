@@ -1,8 +1,10 @@
 // Find through the real window: Ctrl+F, typing, Enter for "Find Next", the grid moving to each
-// match, the options, "Cannot find", one dialog at a time, a menu closing it, a selection as the
-// search text, and another account searched from its top.
+// match, the options, "Cannot find" (modal for the dialog too), one dialog at a time, a menu
+// closing it, a selection as the search text, another account searched from its top, and the
+// blank row of an empty view kept through a failed search.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@ using namespace e2e;
 using namespace find_test;
 
 constexpr int FIND_TEXT = 2310, WHOLE_WORD = 2311, MATCH_CASE = 2312;
+constexpr int BALANCE = 6;
 constexpr int CMD_FIND = 1040, VIEW_ALL = 1011, FORMAT_DMY = 1027;
 
 using Range = std::pair<int, int>;
@@ -61,6 +64,12 @@ class FindTest : public AccountAppTest {
     EXPECT_EQ(BS_DEFPUSHBUTTON, find.Child(id).Style() & BS_TYPEMASK) << id;
     EXPECT_EQ(BS_PUSHBUTTON, find.Child(other).Style() & BS_TYPEMASK) << other;
     return id;
+  }
+
+  static int CountMessageBoxes(App& app) {
+    int boxes = 0;
+    for (const Window& window : app.TopLevelWindows()) boxes += bool(window.Child(MESSAGE_BOX_TEXT_ID));
+    return boxes;
   }
 
   static int CountFindDialogs(App& app) {
@@ -245,6 +254,67 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
   PostMessageA(Cell(app, 0, DESCRIPTION).handle(), WM_CHAR, 6, 1);
   ASSERT_TRUE(app.Settle());
   EXPECT_TRUE(app.WaitForDialog("Find"));
+}
+
+// The "Cannot find" box holds the Find dialog as well as the register: neither Find Next nor
+// Cancel can be pressed under it, and once it is answered the keyboard is back in the dialog.
+TEST_F(FindTest, TheCannotFindBoxKeepsTheDialogStillUntilItIsAnswered) {
+  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
+  Window find = OpenFind(app);
+  ASSERT_TRUE(find);
+  app.Type("xyz");
+  app.Press("Enter");
+  Window box = app.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(find.IsEnabled());
+  EXPECT_FALSE(app.Main().IsEnabled());
+
+  // Real clicks on the dialog's buttons, which lie beside the box, not under it.
+  for (int button : {IDOK, IDCANCEL}) {
+    RECT buttonRect = find.Child(button).ScreenRect(), boxRect = box.ScreenRect(), overlap;
+    ASSERT_FALSE(IntersectRect(&overlap, &buttonRect, &boxRect)) << button;
+    app.Click(find.Child(button));
+  }
+  EXPECT_TRUE(find.Exists());
+  EXPECT_EQ(1, CountMessageBoxes(app)) << "no second search ran under the box";
+
+  ExpectCannotFind(app, "xyz");
+  EXPECT_TRUE(find.IsEnabled());
+  EXPECT_EQ(0, CountMessageBoxes(app));
+  app.Press("Esc");
+  EXPECT_TRUE(app.WaitUntilGone(find));
+}
+
+// A new account shows only its blank row in the Current view. A search that finds nothing there
+// leaves that row with its record, so the transaction typed into it afterwards is saved.
+TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
+  App& app = OpenAccount({{"R", "20090101", "", "OPENING BALANCE", 0, 500}});
+  EXPECT_EQ("500.00", Cell(app, 0, BALANCE).Text());
+  Window find = OpenFind(app);
+  ASSERT_TRUE(find);
+  app.Type("xyz");
+  app.Press("Enter");
+  ExpectCannotFind(app, "xyz");
+  app.Press("Esc");
+  ASSERT_TRUE(app.WaitUntilGone(find));
+  EXPECT_EQ("500.00", Cell(app, 0, BALANCE).Text()) << "row 0 shows a record to type into";
+
+  app.Click(Cell(app, 0, DATE));
+  app.Type("1/5/09");
+  app.Press("Tab Tab");
+  app.Type("Stamps");
+  app.Press("Tab");
+  app.Type("3");
+  app.Press("Tab Down");
+  EXPECT_EQ("497.00", Cell(app, 0, BALANCE).Text());
+
+  const Bytes file = profile().Read(profile().AccountFile()).value_or(Bytes{});
+  ASSERT_EQ(sizeof(ACCOUNTDATA) + 2 * sizeof(TransactionRecord), file.size());
+  TransactionRecord typed;
+  std::memcpy(&typed, file.data() + sizeof(ACCOUNTDATA) + sizeof(TransactionRecord), sizeof typed);
+  EXPECT_STREQ("20090105", typed.dateKey);
+  EXPECT_STREQ("Stamps", typed.description);
+  EXPECT_EQ(3.0, typed.payment);
 }
 
 TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {

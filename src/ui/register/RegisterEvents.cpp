@@ -28,10 +28,15 @@ TransactionNode* Top() { return g_Register.top(); }
 bool InCurrentView() { return g_Register.view() == RegisterView::Current; }
 
 // Commit: the row's fields read back into the record of its node. False when the row was
-// rejected; the user has been told why.
+// rejected (the user has been told why), and for a row with typing but no record to take it:
+// a commit that kept nothing must not let the focus move on as if the row were saved.
 bool Commit(EditGrid& grid, int32_t row) {
   TransactionNode* node = NodeOfRow(row);
-  if (node == nullptr) return true;
+  if (node == nullptr) {
+    if (row < 0 || row >= GRID_ROWS || grid.editR[row]->IsRecordEmpty()) return true;
+    LogMessage("EditGrid::Commit: row %i has no record", static_cast<int>(row));
+    return false;
+  }
   EditRecord& record = *grid.editR[row];
   record.GetInput(node->record);
   return record.TakeErrorFlag() == 0;
@@ -458,8 +463,12 @@ bool EditGrid::DiscardBlankTail() {
   g_FocusRow = m_Focus;
   SaveAccount();
   // The top row was the blank one: the record before it becomes the top row, so that the top
-  // stays within the view.
-  if (inTopRow && g_Register.topIndex() > 0) ScrollTo(*this, g_Register.topIndex() - 1);
+  // stays within the view; with no record before it the view is empty, and the refill gives the
+  // user a new blank row to type in (row 0 must never be left without a record behind it).
+  if (inTopRow) {
+    if (g_Register.topIndex() > 0) ScrollTo(*this, g_Register.topIndex() - 1);
+    else RefillFromTop(*this);
+  }
   return true;
 }
 
@@ -480,8 +489,9 @@ bool EditGrid::CheckCurrentRow() {
   if (!AccountIsOpen) return true;
   EditRecord& focus = FocusRecord();
   TransactionNode* node = NodeOfRow(m_Focus);
+  // A row with typing but no record behind it is never taken as accepted: nothing would keep it.
   const bool accepted =
-      focus.IsRecordEmpty() || node == nullptr || focus.GetInput(node->record) == 0;
+      focus.IsRecordEmpty() || (node != nullptr && focus.GetInput(node->record) == 0);
   if (accepted) {
     if (!RowsModified) return true;
     if (!ValidateAll()) {
