@@ -43,7 +43,10 @@ EditRecord::EditRecord(int32_t firstId)
       m_Row((firstId - FIRST_FIELD_ID) / GRID_COLUMNS),
       m_FocusField(DATE_FLD),
       m_PrevFocusField(DATE_FLD),
-      m_ErrorFlag(0) {
+      m_ErrorFlag(0),
+      m_ShownMark('\0'),
+      m_ShownPayment(0),
+      m_ShownDeposit(0) {
   for (int32_t field = 0; field < FIELDS_PER_ROW; ++field) {
     Fields[field] = std::make_unique<EditWindw>(firstId + field, FIELD_KINDS[field]);
   }
@@ -66,6 +69,9 @@ void EditRecord::ShowRecord(const TransactionRecord* record) {
 
   m_Payment = record->payment;
   m_Deposit = record->deposit;
+  m_ShownMark = record->mark[0];
+  m_ShownPayment = record->payment;
+  m_ShownDeposit = record->deposit;
   AmountText amount;
   AmountFieldText(m_Payment, amount);
   Fields[PAYMENT_FLD]->SetText(amount);
@@ -82,6 +88,9 @@ void EditRecord::ShowBalance(double balance) {
 void EditRecord::ClearRow() {
   for (auto& field : Fields) field->SetText("");
   m_FocusField = DATE_FLD;
+  m_ShownMark = '\0';
+  m_ShownPayment = 0;
+  m_ShownDeposit = 0;
 }
 
 bool EditRecord::IsRecordEmpty() {

@@ -42,6 +42,10 @@ class EditRecord {
   void RunWindow(GridEvent* event);
   // FieldInput.cpp: Insert Date for this row.
   void setDateField();
+  // FieldInput.cpp: the display-limit check of this row over record (its node's record): the
+  // result of RecomputeBalances, but BALANCES_OK when the register cannot show its balances even
+  // with the row as it was last shown. Only a typed change is refused, never stored data.
+  int32_t CheckBalances(TransactionRecord* record);
 
   EditWindw& Field(int32_t field) { return *Fields[field]; }
 
@@ -55,4 +59,7 @@ class EditRecord {
   int32_t m_PrevFocusField;   // m_FocusField when the current key event arrived
   std::unique_ptr<EditWindw> Fields[FIELDS_PER_ROW];
   int32_t m_ErrorFlag;        // set by GetInput when it rejects the row
+  char m_ShownMark;           // the mark and amounts ShowRecord last showed (0 after ClearRow):
+  double m_ShownPayment;      // what the row stands for until the user changes it
+  double m_ShownDeposit;
 };

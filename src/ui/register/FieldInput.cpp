@@ -100,7 +100,7 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
   copy = value;
   if (record != nullptr) AmountOf(*record, row.m_FocusField) = value;
 
-  const int result = g_Register.RecomputeBalances();
+  const int result = row.CheckBalances(record);
   if (result != BALANCES_OK) {
     TellBalanceProblem(result);
     row.m_RowAction = ROW_ACTION_INPUT_ERROR;
@@ -184,7 +184,7 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
   AmountOf(record, kept) = CopyOf(row, kept);
   AmountOf(record, dropped) = 0;
 
-  const int result = g_Register.RecomputeBalances();
+  const int result = row.CheckBalances(&record);
   if (result != BALANCES_OK) {
     TellBalanceProblem(result);
     AmountOf(record, dropped) = CopyOf(row, dropped);
@@ -208,6 +208,25 @@ int32_t EditRecord::GetInput(TransactionRecord* record) {
   ReadNumAndDescription(*this, *record);
   if (!ReadAmounts(*this, *record)) return Rejected(*this);
   return KeepOneAmount(*this, *record);
+}
+
+int32_t EditRecord::CheckBalances(TransactionRecord* record) {
+  const int result = g_Register.RecomputeBalances();
+  if (result == BALANCES_OK) return result;
+  if (record == nullptr) return BALANCES_OK;   // nothing typed here reaches the balances
+  // The register as it was before this row was changed: its record as last shown.
+  const char mark = record->mark[0];
+  const Amount payment = record->payment;
+  const Amount deposit = record->deposit;
+  record->mark[0] = m_ShownMark;
+  record->payment = m_ShownPayment;
+  record->deposit = m_ShownDeposit;
+  const bool storedFine = g_Register.RecomputeBalances() == BALANCES_OK;
+  record->mark[0] = mark;
+  record->payment = payment;
+  record->deposit = deposit;
+  g_Register.RecomputeBalances();
+  return storedFine ? result : BALANCES_OK;
 }
 
 void EditRecord::RunWindow(GridEvent* event) {

@@ -75,14 +75,17 @@ inline int32_t KeptAmountField(Amount payment, Amount deposit, int32_t focusFiel
 }
 
 // Whether an amount field still shows the stored amount as the register wrote it (the text
-// stripped to digits and points). Such a text stands for the stored amount: committing the row
-// again neither rounds 12.346 to the 12.35 shown nor refuses an amount that may not be typed but
-// that the register keeps (a new account's negative opening balance becomes a payment of up to
-// 9,999,999.99).
-inline bool ShowsStoredAmount(const char* strippedText, Amount stored) {
+// stripped to digits and points, or as it is when it holds other characters). Such a text stands
+// for the stored amount: committing the row again neither rounds 12.346 to the 12.35 shown nor
+// refuses an amount that may not be typed but that the register keeps (a new account's negative
+// opening balance becomes a payment of up to 9,999,999.99; a damaged file's amount too large to
+// write, shown as stars, or one that is not a number at all).
+inline bool ShowsStoredAmount(const char* text, Amount stored) {
   if (stored == 0) return false;
   AmountText shown;
-  return FormatAmount(stored, shown) && std::strcmp(shown, strippedText) == 0;
+  if (FormatAmount(stored, shown) && std::strcmp(shown, text) == 0) return true;
+  InsertThousandsCommas(shown);   // the star text as the field shows it, with its commas
+  return std::strcmp(shown, text) == 0;
 }
 
 // Whether a date field still shows the stored date key exactly as the register wrote it in the

@@ -55,7 +55,12 @@ bool CommitAndShow(EditGrid& grid) {
   return true;
 }
 
-bool BalancesFine() { return g_Register.RecomputeBalances() == BALANCES_OK; }
+// The display-limit check of the focus row: a balance the stored register already cannot show
+// keeps no focus where it is.
+bool BalancesFine(EditGrid& grid) {
+  TransactionNode* node = NodeOfRow(grid.m_Focus);
+  return grid.FocusRecord().CheckBalances(node != nullptr ? node->record : nullptr) == BALANCES_OK;
+}
 
 int32_t RestoreFocus(EditGrid& grid) {
   grid.FocusCell(-1, -1);
@@ -127,7 +132,7 @@ bool CommitAndSaveFocusRow(EditGrid& grid) {
     RestoreFocus(grid);
     return false;
   }
-  if (grid.FocusRecord().m_InputStatus != DATE_NOT_VALID && BalancesFine()) SaveWhenModified(grid);
+  if (grid.FocusRecord().m_InputStatus != DATE_NOT_VALID && BalancesFine(grid)) SaveWhenModified(grid);
   return true;
 }
 
@@ -140,7 +145,7 @@ int32_t ClickInFocusRow(EditGrid& grid, GridEvent& event, int32_t row, int32_t c
     focus.CheckDate();
     return 0;
   }
-  if (!CommitAndShow(grid) || !BalancesFine()) return RestoreFocus(grid);
+  if (!CommitAndShow(grid) || !BalancesFine(grid)) return RestoreFocus(grid);
   grid.HandleClick(&event);
   if (!CommitAndShow(grid)) return RestoreFocus(grid);
   if (RowsModified && !CommitAndShow(grid)) return RestoreFocus(grid);
@@ -154,7 +159,7 @@ bool LeaveFocusRow(EditGrid& grid) {
   EditRecord& focus = grid.FocusRecord();
   switch (focus.DateStatus()) {
     case DATE_VALID:
-      if (CommitAndShow(grid) && BalancesFine()) return true;
+      if (CommitAndShow(grid) && BalancesFine(grid)) return true;
       RestoreFocus(grid);
       return false;
     case DATE_EMPTY:
@@ -292,7 +297,7 @@ void OnPageDown(EditGrid& grid) {
   }
   const bool mayLeave = grid.m_Focus == BOTTOM_ROW || grid.m_Focus < lastFilledRow ||
                         grid.FocusRecord().m_InputStatus != DATE_NOT_VALID;
-  if (mayLeave && BalancesFine()) {
+  if (mayLeave && BalancesFine(grid)) {
     const int32_t step = StepDown(grid);
     SaveWhenModified(grid);
     if (InCurrentView() && step == 0) RefillFromTop(grid);
@@ -353,7 +358,7 @@ void OnFieldLeft(EditGrid& grid, bool fromDate, int32_t keyField) {
     RestoreFocus(grid);
     return;
   }
-  if (fromDate || BalancesFine()) grid.FocusCell(-1, -1);
+  if (fromDate || BalancesFine(grid)) grid.FocusCell(-1, -1);
   else grid.FocusCell(grid.m_Focus, keyField);
 }
 

@@ -3,6 +3,8 @@
 // when a date field stands for the stored key.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ui/register/FieldInput.h"
 
 namespace {
@@ -94,9 +96,19 @@ TEST(EditingRules, AFieldShowingTheStoredAmountStandsForIt) {
   const Case cases[] = {
       {"5000000.00", 5000000, true}, {"12.35", 12.346, true},   {"5000001.00", 5000000, false},
       {"5000000", 5000000, false},   {"0.00", 0, false},        {"", 0, false},
+      // a damaged file's amounts, as the field shows them (unstripped: they are not digits)
+      {"*,***,***.**", 1e300, true}, {"-*,***,***.**", -1e300, true}, {"*,***,***.**", 5, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShowsStoredAmount(c.stripped, c.stored), c.shows) << '"' << c.stripped << "\" for " << c.stored;
+  }
+  // Infinities as the register writes them into a field (the C library's text, with commas).
+  for (double damaged : {HUGE_VAL, -HUGE_VAL}) {
+    AmountText shown;
+    FormatAmount(damaged, shown);
+    InsertThousandsCommas(shown);
+    EXPECT_TRUE(ShowsStoredAmount(shown, damaged)) << shown;
+    EXPECT_FALSE(ShowsStoredAmount(shown, 5)) << shown;
   }
 }
 

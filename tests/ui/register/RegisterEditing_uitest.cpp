@@ -2,6 +2,8 @@
 // row, the order of rows, amounts and the R field, and what reaches the account file.
 #include "ui/register/EditingTestSupport.h"
 
+#include <cmath>
+
 using namespace editing_test;
 
 namespace {
@@ -372,6 +374,66 @@ TEST_F(RegisterEditing, APaymentBeyondTheDisplayLimitKeepsTheFocus) {
   EXPECT_TRUE(AnswerBox("Data Entry Error", "The ending balance will be too large to display correctly."));
   EXPECT_TRUE(FocusIs(0, PAYMENT_COL));
   EXPECT_EQ(FileBytes(), opened);
+}
+
+// An account whose stored balances pass what the register can show (eleven payments of
+// 999,999.99, or a damaged amount) is told so once, as it opens. After that its stored rows are no
+// reason to refuse anything: the row holding the amount is edited and saved, a command runs, and
+// Exit or the close box ends the program.
+TEST_F(RegisterEditing, StoredBalancesBeyondTheDisplayKeepNoRowCommandOrCloseFromRunning) {
+  struct Case {
+    const char* name;
+    double lastPayment;
+    bool byExitCommand;   // else the close box
+  };
+  const Case cases[] = {{"eleven payments", 999999.99, true},
+                        {"an infinite payment", HUGE_VAL, false},
+                        {"a payment too large to write", 1e300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TransactionRecord> rows = {Row("12/1/09", "", "OPENING BALANCE", 0, 0, true)};
+    for (int day = 2; day <= 11; ++day) {
+      char date[16];
+      FormatText(date, "12/%d/09", day);
+      rows.push_back(Row(date, "", "Big", 999999.99, 0));
+    }
+    rows.push_back(Row("12/12/09", "", "Last", c.lastPayment, 0));
+    ASSERT_TRUE(profile().Write(AccountPath(), AccountBytes(rows)));
+    e2e::App& program = Start();
+    Window startup = program.WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
+    ASSERT_TRUE(startup);
+    startup.Child(e2e::STARTUP_OPEN_EXISTING).Press();
+    Window list = program.WaitForDialog("Open Existing Account");
+    ASSERT_TRUE(list);
+    list.Child(IDOK).Press();
+    EXPECT_TRUE(AnswerBox("Data Entry Error", "The ending balance will be too large to display correctly."));
+    ASSERT_TRUE(program.WaitForText(program.Main(), "Tarvellan - [Household]"));
+
+    ClickCell(10, DESC_COL);
+    EXPECT_TRUE(FocusIs(10, DESC_COL));
+    app().Press("End");
+    app().Type("!");
+    app().Press("Down");
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(FocusIs(11, DATE_COL));
+    const std::vector<TransactionRecord> saved = FileRecords();
+    ASSERT_EQ(saved.size(), rows.size());
+    EXPECT_STREQ(saved.back().description, "Last!");
+    EXPECT_EQ(saved.back().payment, c.lastPayment);
+    ClickCell(2, PAYMENT_COL);
+    EXPECT_TRUE(FocusIs(2, PAYMENT_COL));
+
+    app().Command(1011);
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(app().MenuChecked(1011)) << "the View command ran";
+    if (c.byExitCommand) {
+      app().Command(1023);
+      EXPECT_EQ(app().WaitForExit(), 0u);
+    } else {
+      EXPECT_EQ(app().Close(), 0u);
+    }
+    EXPECT_EQ(FileRecords().size(), rows.size());
+  }
 }
 
 TEST_F(RegisterEditing, MarkingARowThatTakesTheOpeningBalanceBeyondTheLimitIsRefused) {
