@@ -190,10 +190,10 @@ TEST_F(RegisterEditing, AFourDigitYearIsThatYearAndAnUnchangedDateKeepsItsStored
   OpenWith({old, OPENING});
   ClickCell(0, DESC_COL);
   app().Press("End");
-  app().Type("!");
+  app().Type("x");
   app().Press("Down");
   TransactionRecord changed = old;
-  CopyText(changed.description, "Old!");
+  CopyText(changed.description, "Oldx");
   EXPECT_EQ(Describe(FileRecords()), Describe({changed, OPENING}));
   EXPECT_EQ(Text(0, DATE_COL), "01/05/50");
 
@@ -412,13 +412,13 @@ TEST_F(RegisterEditing, StoredBalancesBeyondTheDisplayKeepNoRowCommandOrCloseFro
     ClickCell(10, DESC_COL);
     EXPECT_TRUE(FocusIs(10, DESC_COL));
     app().Press("End");
-    app().Type("!");
+    app().Type("x");
     app().Press("Down");
     EXPECT_TRUE(NoMessageBox());
     EXPECT_TRUE(FocusIs(11, DATE_COL));
     const std::vector<TransactionRecord> saved = FileRecords();
     ASSERT_EQ(saved.size(), rows.size());
-    EXPECT_STREQ(saved.back().description, "Last!");
+    EXPECT_STREQ(saved.back().description, "Lastx");
     EXPECT_EQ(saved.back().payment, c.lastPayment);
     ClickCell(2, PAYMENT_COL);
     EXPECT_TRUE(FocusIs(2, PAYMENT_COL));
