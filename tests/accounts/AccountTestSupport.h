@@ -203,6 +203,7 @@ inline std::vector<int> g_MainCommands;   // WM_COMMAND ids that reached the sta
 inline LRESULT CALLBACK StandInMainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Commands only: the register fields notify their parent through WM_COMMAND too.
   if (message == WM_COMMAND && lParam == 0) g_MainCommands.push_back(LOWORD(wParam));
+  if (message == WM_COMMAND && lParam != 0) g_Grid.OnFieldNotification(LOWORD(wParam));
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -92,3 +92,14 @@ void EditGrid::ClearGrid() {
   }
   m_Boxes.Clear();
 }
+
+bool EditGrid::OnFieldNotification(int32_t id) {
+  if (id == m_Boxes.m_Ending.m_Id || id == m_Boxes.m_Opening.m_Id) {
+    (id == m_Boxes.m_Ending.m_Id ? m_Boxes.m_Ending : m_Boxes.m_Opening).ForgetShownText();
+    return true;
+  }
+  const int32_t index = id - FIRST_FIELD_ID;
+  if (index < 0 || index >= ROW_FIELD_COUNT) return false;
+  editR[RowOfIndex(index)]->Field(ColumnOfIndex(index)).ForgetShownText();
+  return true;
+}

@@ -45,6 +45,9 @@ class EditGrid {
   void ShowTotals();
   // Every row's focus field becomes the date; all rows and both boxes are emptied.
   void ClearGrid();
+  // A notification (WM_COMMAND) from the register control with this identifier: its text, focus
+  // or caret may have changed, so the next refill writes it. False for any other identifier.
+  bool OnFieldNotification(int32_t id);
 
   // --- GridFocus.cpp ---
   // Unless row is -1 it becomes the focus row (never below lastFilledRow's row); unless field

@@ -14,7 +14,9 @@ EditWindw::EditWindw(int32_t id, int32_t kind)
       m_Index(id - FIRST_FIELD_ID),
       m_KeyAction(KEY_ACTION_NONE),
       m_Kind(kind),
-      m_BadFlag(0) {}
+      m_BadFlag(0),
+      m_Shown(),
+      m_ShownOn(nullptr) {}
 
 HWND EditWindw::Handle() const {
   if (m_Index < 0 || m_Index >= EDIT_CONTROL_COUNT) return nullptr;
@@ -26,7 +28,13 @@ void EditWindw::SetText(const char* text) {
   if (m_Kind == KIND_BALANCE || (m_Kind == KIND_AMOUNT && m_Text[0] != '\0')) {
     InsertThousandsCommas(m_Text);
   }
-  SetWindowTextA(Handle(), m_Text);
+  HWND control = Handle();
+  if (control != nullptr && control == m_ShownOn && std::strcmp(m_Shown, m_Text) == 0) return;
+  SetWindowTextA(control, m_Text);
+  // The focused control's caret and selection follow the user's keys, which no notification
+  // reports: it is written again next time.
+  CopyText(m_Shown, m_Text);
+  m_ShownOn = control != nullptr && GetFocus() != control ? control : nullptr;
 }
 
 const char* EditWindw::ReadText(std::size_t maxChars) {
@@ -55,6 +63,7 @@ int32_t EditWindw::TakeBadFlag() {
 
 void EditWindw::SetFocusToField() {
   HWND control = Handle();
+  ForgetShownText();
   // SetFocus(null) would take the focus from every window: without a control nothing moves.
   HWND previous = control != nullptr ? SetFocus(control) : nullptr;
   if (control == nullptr || GetFocus() != control) {
@@ -67,6 +76,7 @@ void EditWindw::SetFocusToField() {
 void EditWindw::SelectAll() { Select(0, -1); }
 
 void EditWindw::Select(int32_t start, int32_t end) {
+  ForgetShownText();
   SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 

@@ -22,8 +22,12 @@ class EditWindw {
   HWND Handle() const;
 
   // Puts text into the buffer and the control; an amount that is not empty, and a balance
-  // always, gets its thousands commas first.
+  // always, gets its thousands commas first. A control that already shows that text is left
+  // alone (see m_Shown).
   void SetText(const char* text);
+  // The control's text, caret or selection may have changed by other means than SetText (the
+  // user typed, it took the focus): the next SetText writes the control whatever it shows.
+  void ForgetShownText() { m_ShownOn = nullptr; }
   // Reads at most 88 characters into the buffer, clears the bad flag and, for an amount, sets
   // it when the text has bad characters or is out of range (the range check strips the buffer
   // to digits and points); then copies the buffer to out.
@@ -47,4 +51,13 @@ class EditWindw {
   int32_t m_KeyAction;   // KeyAction of the last event in this field (RunWindow)
   int32_t m_Kind;        // FieldKind
   int32_t m_BadFlag;     // set by GetInput when an amount text is rejected
+
+ private:
+  // Writing an edit control's text costs a text layout and a repaint, so a refill writes only the
+  // controls whose text changes. m_Shown is what SetText last wrote into the control m_ShownOn;
+  // while m_ShownOn is that control (not a later one of the same identifier) the control shows
+  // m_Shown with the caret at its start, nothing selected and nothing to undo, exactly as a new
+  // SetWindowTextA would leave it. Null when that is not known.
+  FieldText m_Shown;
+  HWND m_ShownOn;
 };

@@ -132,6 +132,8 @@ void OnClose(HWND window) {
 }
 
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A register field tells of a change of its text or focus (EN_CHANGE, EN_SETFOCUS...).
+  if (lParam != 0 && g_Grid.OnFieldNotification(LOWORD(wParam))) return 0;
   if (RunCommand(LOWORD(wParam))) return 0;
   return DefWindowProcA(window, message, wParam, lParam);
 }

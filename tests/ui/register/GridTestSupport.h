@@ -15,7 +15,9 @@
 
 namespace grid_test {
 
+// As the main window does, the fields' notifications reach the grid (a text set from outside).
 inline LRESULT CALLBACK GridParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && lParam != 0) g_Grid.OnFieldNotification(LOWORD(wParam));
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -97,6 +97,24 @@ TEST_F(RegisterGrid, FortyRecordsShowTheNineteenFromTheTopWithAmountsAndBalances
   EXPECT_EQ(Text(Control(OPENING_BALANCE_BOX_INDEX)), "-1,134.50");
 }
 
+// A refill writes only the controls whose text changes; a control whose text changed in other
+// ways (as typing changes it, here set from outside) is written again, even to the same text.
+TEST_F(RegisterGrid, ARefillShowsTheRecordAgainOverATextChangedOutsideTheGrid) {
+  LoadFortyRecords();
+  ShowFrom(21);
+  const std::string shown = Row(5);
+  for (int column = 0; column < GRID_COLUMNS; ++column) SetWindowTextA(Cell(5, column), "zz");
+  SetWindowTextA(Control(ENDING_BALANCE_BOX_INDEX), "zz");
+  ShowFrom(21);
+  EXPECT_EQ(Row(5), shown);
+  EXPECT_EQ(Text(Control(ENDING_BALANCE_BOX_INDEX)), "-20,321.00");
+
+  g_Grid.editR[6]->ClearRow();
+  SetWindowTextA(Cell(6, DESC_FLD), "zz");
+  g_Grid.editR[6]->ClearRow();
+  EXPECT_EQ(Row(6), "|||||||");
+}
+
 TEST_F(RegisterGrid, CurrentViewLeavesOutReconciledRecordsAndStartsFromTheOpeningBalance) {
   LoadFortyRecords();
   g_Register.SetView(RegisterView::Current);
