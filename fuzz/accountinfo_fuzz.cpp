@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Serializer out(saved);
   SerializeAccountInfo(out);
   MemoryChannel again(saved.bytes().data(), saved.bytes().size());
-  if (!LoadAccountInfo(again)) std::abort();
+  if (LoadAccountInfo(again) != InfoLoad::Loaded) std::abort();
   for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i)
     if (AccountInfoFields[i] != loaded[i]) std::abort();
   ClearFields();

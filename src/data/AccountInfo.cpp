@@ -1,10 +1,48 @@
 // AcctInfoCreditCard: loading and saving the account-info file; nothing of it reaches the user.
 #include "data/AccountInfo.h"
 
+#include <windows.h>
+
 #include "data/DeSerializer.h"
 #include "data/Serializer.h"
 #include "data/StreamExceptions.h"
 #include "data/StreamFile.h"
+#include "shell/Log.h"
+
+namespace {
+// The info file of the open account when it existed but could not be read (another program held
+// it): its texts are not in memory, so no save writes over it until a load reads it again.
+std::string g_UnreadInfoPath;
+
+enum class InfoFileRead { Loaded, Rebuild, LeaveAlone };
+
+bool IsMissing(const std::string& path) {
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// A missing or damaged file is rebuilt; one that exists but cannot be opened is left alone.
+InfoFileRead ReadInfoFile(const std::string& path) {
+  StreamFile file;
+  try {
+    file.OpenForReading(path.c_str());
+  } catch (ExceptionBase& e) {
+    LogLoadFailure(e);
+    // Code 1: a size no account-info file has.
+    return e.code != 0 || IsMissing(path) ? InfoFileRead::Rebuild : InfoFileRead::LeaveAlone;
+  }
+  switch (LoadAccountInfo(file)) {
+    case InfoLoad::Loaded:
+      return InfoFileRead::Loaded;
+    case InfoLoad::Damaged:
+      return InfoFileRead::Rebuild;
+    case InfoLoad::Unreadable:
+      break;
+  }
+  return InfoFileRead::LeaveAlone;
+}
+}  // namespace
 
 void AcctInfoCreditCard::Serialize(Serializer& out) { SerializeAccountInfo(out); }
 
@@ -12,6 +50,10 @@ void AcctInfoCreditCard::DeSerialize(DeSerializer& in) { DeSerializeAccountInfo(
 
 void AcctInfoCreditCard::Save(const char* accountPath) {
   SetInfoPath(accountPath);
+  if (!g_UnreadInfoPath.empty() && m_Path == g_UnreadInfoPath) {
+    LogMessage("AcctInfoCreditCard::Save: not read at the last load, left as it is\n%s", m_Path.c_str());
+    return;
+  }
   try {
     StreamFile file;
     file.CreateForWriting(m_Path.c_str());
@@ -26,14 +68,17 @@ void AcctInfoCreditCard::Save(const char* accountPath) {
 void AcctInfoCreditCard::LoadSaved(const char* accountPath) {
   SetInfoPath(accountPath);
   ClearFields();
-  bool loaded = false;
-  try {
-    StreamFile file;
-    file.OpenForReading(m_Path.c_str());
-    loaded = LoadAccountInfo(file);
-  } catch (ExceptionBase& e) {
-    LogLoadFailure(e);
-  } catch (...) {
+  g_UnreadInfoPath.clear();
+  switch (ReadInfoFile(m_Path)) {
+    case InfoFileRead::Loaded:
+      return;
+    case InfoFileRead::Rebuild:
+      Save(accountPath);
+      return;
+    case InfoFileRead::LeaveAlone:
+      LogMessage("Initialization::LoadSaved: cannot be read, texts left empty and the file as it is\n%s",
+                 m_Path.c_str());
+      g_UnreadInfoPath = m_Path;
+      return;
   }
-  if (!loaded) Save(accountPath);
 }

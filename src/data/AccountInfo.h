@@ -24,9 +24,12 @@ class AcctInfoCreditCard : public Initialization {
   void Serialize(Serializer& out) override;
   void DeSerialize(DeSerializer& in) override;
   virtual ~AcctInfoCreditCard() = default;
-  // Writes AccountInfoFields to the info file of the account; every failure is dropped.
+  // Writes AccountInfoFields to the info file of the account; every failure is dropped. A file
+  // that the last load could not read is left as it is.
   virtual void Save(const char* accountPath);
-  // Reads the info file into AccountInfoFields; whatever fails is rewritten with what was read.
+  // Reads the info file into AccountInfoFields. A missing or damaged file is rewritten with what
+  // was read; one that exists but cannot be read (another program holds it) leaves the texts
+  // empty and is not written, by this load or by any save, until a load reads it again.
   virtual void LoadSaved(const char* accountPath);
 
   void SetInfoPath(const char* accountPath) { m_Path = InfoPathFor(accountPath); }

@@ -64,15 +64,17 @@ void LogLoadFailure(const ExceptionBase& e) {
   LogException("Initialization::LoadSaved ExceptionBase Exception caught", e);
 }
 
-bool LoadAccountInfo(ByteChannel& input) {
+InfoLoad LoadAccountInfo(ByteChannel& input) {
   ClearFields();
   try {
     DeSerializer in(input);
     DeSerializeAccountInfo(in);
-    return true;
+    return InfoLoad::Loaded;
   } catch (ExceptionBase& e) {
     LogLoadFailure(e);
+    return InfoLoad::Damaged;
   } catch (...) {
+    LogMessage("Initialization::LoadSaved: reading stopped");
   }
-  return false;
+  return InfoLoad::Unreadable;
 }

@@ -31,9 +31,13 @@ void DeSerializeAccountInfo(DeSerializerBase& in);
 // fewer than four characters.
 std::string InfoPathFor(const char* accountPath);
 
-// The loading half of LoadSaved on any channel: clears the fields and reads what the input
-// holds. Returns false when reading stopped on an error (the caller then rewrites the file).
-bool LoadAccountInfo(ByteChannel& input);
+// How a load of the account-info record ended. Damaged: the typed streams or the version
+// refused the input (codes of ExceptionBase), and the file is rewritten with what was read;
+// Unreadable: anything else stopped it (memory), and the file is left as it is.
+enum class InfoLoad { Loaded, Damaged, Unreadable };
+
+// The loading half of LoadSaved on any channel: clears the fields and reads what the input holds.
+InfoLoad LoadAccountInfo(ByteChannel& input);
 
 // "Initialization::LoadSaved ExceptionBase Exception caught", then the exception's own lines.
 void LogLoadFailure(const ExceptionBase& e);

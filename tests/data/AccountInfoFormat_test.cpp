@@ -21,7 +21,7 @@ Bytes Serialized() {
 
 bool Load(const Bytes& bytes) {
   MemoryChannel channel(bytes.data(), bytes.size());
-  return LoadAccountInfo(channel);
+  return LoadAccountInfo(channel) == InfoLoad::Loaded;
 }
 
 void FillFields() {

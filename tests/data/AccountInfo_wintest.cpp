@@ -3,6 +3,7 @@
 #include "data/AccountInfo.h"
 
 #include <string>
+#include <thread>
 
 #include "data/FileTestSupport.h"
 
@@ -78,6 +79,35 @@ TEST_F(AccountInfoFile, DamagedFilesAreRewrittenWithWhatCouldBeRead) {
     EXPECT_EQ(filetest::ReadAll(InfoPath()), expected) << c.name;
   }
   EXPECT_EQ(AccountInfoFields[2], "555-0100");
+  EXPECT_TRUE(shown().empty());
+}
+
+// A backup tool or virus scanner may hold the file for a moment while the account opens: what it
+// holds is not known, so neither that load nor a save afterwards writes over it.
+TEST_F(AccountInfoFile, AFileHeldWhileLoadingIsLeftAloneUntilItIsReadAgain) {
+  Fill();
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  const Bytes saved = filetest::ReadAll(InfoPath());
+  HANDLE other = CreateFileA(InfoPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  std::thread release([other] {
+    Sleep(300);
+    CloseHandle(other);
+  });
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());
+  release.join();
+  for (const std::string& field : AccountInfoFields) EXPECT_EQ(field, "");
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), saved);
+  AcctInfoCreditCard().Save(AccountPath().c_str());   // as the save after a row commit
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), saved);
+
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());   // the next open reads it
+  EXPECT_EQ(AccountInfoFields[0], "First Bank");
+  AccountInfoFields[0] = "Second Bank";
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  ClearFields();
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());
+  EXPECT_EQ(AccountInfoFields[0], "Second Bank");
   EXPECT_TRUE(shown().empty());
 }
 
