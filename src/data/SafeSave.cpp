@@ -18,6 +18,18 @@ bool EndsWith(const char* text, const char* suffix) {
   return n >= m && _stricmp(text + n - m, suffix) == 0;
 }
 
+// Deletes the files of folder (ending with "\") whose names end in suffix.
+void RemoveFilesEndingIn(const std::string& folder, const char* suffix) {
+  WIN32_FIND_DATAA found;
+  const SearchHandle search(FindFirstFileA((folder + "*" + suffix).c_str(), &found));
+  if (!search.valid()) return;
+  do {
+    // The pattern may also match short names; only the suffix itself is deleted.
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && EndsWith(found.cFileName, suffix))
+      DeleteFileA((folder + found.cFileName).c_str());
+  } while (FindNextFileA(search.get(), &found));
+}
+
 // One attempt to put source in place of target; on failure the system error is returned.
 DWORD MoveOver(const std::string& source, const std::string& target) {
   if (g_SaveFaults.replaceRefusals > 0) {
@@ -29,18 +41,16 @@ DWORD MoveOver(const std::string& source, const std::string& target) {
 }
 }  // namespace
 
-std::string TemporaryPathFor(const char* target) { return std::string(target) + TEMPORARY_SUFFIX; }
+std::string TemporaryPathFor(const char* target) {
+  const std::string path(target);
+  const std::size_t name = path.find_last_of("\\/");
+  const std::size_t dot = path.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (name == std::string::npos || dot > name);
+  return (hasExtension ? path.substr(0, dot) : path) + TEMPORARY_EXTENSION;
+}
 
 void RemoveStaleTemporaryFiles(const char* folder) {
-  const std::string base(folder);
-  WIN32_FIND_DATAA found;
-  const SearchHandle search(FindFirstFileA((base + "*" + TEMPORARY_SUFFIX).c_str(), &found));
-  if (!search.valid()) return;
-  do {
-    // The pattern may also match short names; only our own suffix is deleted.
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && EndsWith(found.cFileName, TEMPORARY_SUFFIX))
-      DeleteFileA((base + found.cFileName).c_str());
-  } while (FindNextFileA(search.get(), &found));
+  for (const char* suffix : {TEMPORARY_EXTENSION, FORMER_TEMPORARY_SUFFIX}) RemoveFilesEndingIn(folder, suffix);
 }
 
 bool TemporaryFile::Create(const char* target) {
@@ -52,6 +62,11 @@ bool TemporaryFile::Create(const char* target) {
   }
   m_Target = target;
   m_TempPath = TemporaryPathFor(target);
+  if (_stricmp(m_TempPath.c_str(), target) == 0) {   // a target that has the temporary name itself
+    m_TempPath.clear();
+    m_LastError = ERROR_INVALID_NAME;
+    return false;
+  }
   m_Spoiled = false;
   m_LastError = 0;
   m_File.reset(CreateFileA(m_TempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -8,7 +8,13 @@
 
 #include "data/FileHandle.h"
 
-constexpr char TEMPORARY_SUFFIX[] = ".tvtmp";
+// A temporary file has its target's name with this extension in place of the target's own:
+// "CHECK1.TVL" gives "CHECK1.~TV", "Options.dta" "Options.~TV". No file of the program has it,
+// and the path is no longer than a target with a three-letter extension (every file of the
+// program), so a file that can be opened can always be saved.
+constexpr char TEMPORARY_EXTENSION[] = ".~TV";
+// What earlier versions appended to the whole name; their leftovers are still cleaned up.
+constexpr char FORMER_TEMPORARY_SUFFIX[] = ".tvtmp";
 constexpr int REPLACE_ATTEMPTS = 10;          // a file another program holds briefly ...
 constexpr DWORD REPLACE_RETRY_MS = 100;       // ... is tried again for about a second
 
@@ -23,10 +29,11 @@ struct SaveFaults {
 };
 extern SaveFaults g_SaveFaults;
 
-// target + TEMPORARY_SUFFIX.
+// target with TEMPORARY_EXTENSION in place of its extension (added when it has none).
 std::string TemporaryPathFor(const char* target);
 
-// Deletes the temporary files a killed save left in folder (which ends with "\").
+// Deletes the temporary files a killed save left in folder (which ends with "\"), under the
+// current name and the former one.
 void RemoveStaleTemporaryFiles(const char* folder);
 
 class TemporaryFile {

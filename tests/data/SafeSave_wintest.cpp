@@ -2,6 +2,7 @@
 // temporary file behind, for the account, options and account-info files alike.
 #include "data/SafeSave.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -34,6 +35,17 @@ class SafeSave : public filetest::FileTest {
   void TearDown() override {
     g_SaveFaults = SaveFaults();
     filetest::FileTest::TearDown();
+  }
+  // A new folder under the test's folder whose path, without the final "\\", has length characters.
+  std::string FolderOfLength(std::size_t length) {
+    std::string path = folder.substr(0, folder.size() - 1);
+    while (path.size() < length) {
+      std::size_t part = std::min<std::size_t>(length - path.size() - 1, 100);
+      if (length - path.size() - 1 - part == 1) --part;   // the last part needs a separator and a letter
+      path += "\\" + std::string(part, static_cast<char>('a' + path.size() % 26));
+      CreateDirectoryA(path.c_str(), nullptr);
+    }
+    return path + "\\";
   }
   // After a failed save only the old file is left, unchanged.
   void ExpectOldFileAlone(const std::string& path, const char* fault) {
@@ -116,14 +128,51 @@ TEST_F(SafeSave, AFileHeldForAMomentIsReplacedOnALaterTry) {
 }
 
 TEST_F(SafeSave, StaleTemporaryFilesAreRemovedAndNothingElse) {
-  const char* const kept[] = {"CHECK1.TVL", "CHECK1.TVL.tvtmpx", "tvtmp"};
+  const char* const kept[] = {"CHECK1.TVL", "CHECK1.~TVL", "CHECK1.TVL.tvtmpx", "~TV", "tvtmp"};
+  const char* const stale[] = {"CHECK1.~TV", "CHECK1I.~TV", "Options.~TV", "CHECK1.TVL.tvtmp"};
   for (const char* name : kept) filetest::WriteAll(PathOf(name), OLD_CONTENT);
-  filetest::WriteAll(PathOf("CHECK1.TVL.tvtmp"), OLD_CONTENT);
-  filetest::WriteAll(PathOf("Options.dta.tvtmp"), OLD_CONTENT);
-  CreateDirectoryA(PathOf("folder.tvtmp").c_str(), nullptr);
+  for (const char* name : stale) filetest::WriteAll(PathOf(name), OLD_CONTENT);
+  CreateDirectoryA(PathOf("folder.~TV").c_str(), nullptr);
   RemoveStaleTemporaryFiles(folder.c_str());
   for (const char* name : kept) EXPECT_TRUE(filetest::Exists(PathOf(name))) << name;
-  EXPECT_FALSE(filetest::Exists(PathOf("CHECK1.TVL.tvtmp")));
-  EXPECT_FALSE(filetest::Exists(PathOf("Options.dta.tvtmp")));
-  EXPECT_TRUE(filetest::Exists(PathOf("folder.tvtmp")));
+  for (const char* name : stale) EXPECT_FALSE(filetest::Exists(PathOf(name))) << name;
+  EXPECT_TRUE(filetest::Exists(PathOf("folder.~TV")));
+}
+
+// A file whose path is as long as the system takes (259 characters) is saved like any other: its
+// temporary file's path is no longer than its own.
+TEST_F(SafeSave, FilesWithPathsAtTheLengthLimitAreSaved) {
+  ACCOUNTDATA header{};
+  header.fileMark = ACCOUNT_FILE_MARK;
+  TransactionList list;
+  list.AppendEmpty();
+  const Bytes record(813, 1);
+  AccountInfoFields[0] = "First Bank";
+  enum class Kind { Account, Options, Info };
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"CHECK1.TVL", Kind::Account, 256}, {"Options.dta", Kind::Options, 813}, {"CHECK1I.TVL", Kind::Info, 44 + 10}};
+  for (const Case& c : cases) {
+    const std::size_t longest = MAX_PATH - 1;
+    const std::string dir = FolderOfLength(longest - 1 - std::strlen(c.name));
+    const std::string path = dir + c.name;
+    ASSERT_EQ(path.size(), longest);
+    if (c.kind == Kind::Account) {
+      EXPECT_TRUE(WriteAccountFile(path.c_str(), header, list));
+    } else if (c.kind == Kind::Options) {
+      DATAFILEOUTPUT output(path.c_str(), 0);
+      EXPECT_TRUE(output.Write(record.data(), 813));
+    } else {
+      AcctInfoCreditCard().Save((dir + "CHECK1.TVL").c_str());
+    }
+    EXPECT_EQ(filetest::ReadAll(path).size(), c.size) << c.name;
+    EXPECT_EQ(filetest::ListFolder(dir), std::vector<std::string>{c.name}) << c.name;
+    DeleteFileA(path.c_str());   // two of the names share their folder's length
+  }
+  ClearFields();
+  EXPECT_TRUE(shown().empty());
 }
