@@ -14,6 +14,11 @@ struct ModeRules {
   DWORD creation;
 };
 
+bool IsFolder(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 ModeRules RulesFor(int mode) {
   if (mode == 0) return {GENERIC_WRITE, CREATE_ALWAYS};
   if (mode == 1) return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING};
@@ -29,6 +34,11 @@ DATAFILEBASE::DATAFILEBASE(const char* path, int mode)
   // A path that does not fit is never cut: the buffer stays empty and the open fails.
   if (path == nullptr || !CopyTextN(m_Path.get(), PATH_BUFFER_SIZE, path)) {
     std::memset(m_Path.get(), 0, PATH_BUFFER_SIZE);
+    return;
+  }
+  // A folder of the file's name can be neither read nor replaced: the file cannot be opened.
+  if (IsFolder(m_Path.get())) {
+    LogMessage("DATAFILEBASE::DATAFILEBASE: a folder has the file's name\n%s", m_Path.get());
     return;
   }
   if (!SetFileAttributesA(m_Path.get(), FILE_ATTRIBUTE_NORMAL))

@@ -1,6 +1,7 @@
 // DATAFILEBASE, DATAFILEINPUT and DATAFILEOUTPUT: whole files read or written in one block (the
 // options file). Mode 0 writes (through a temporary file put in place at Write), mode 1 reads an
-// existing file, any other mode opens or creates the file with no access rights.
+// existing file, any other mode opens or creates the file with no access rights. A folder in the
+// file's place is a file that cannot be opened, in every mode.
 #pragma once
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The program's files through the real program in odd places: a documents folder so deep that the
-// account's files are at the system's path limit.
+// account's files are at the system's path limit, and a folder where the options file should be.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -66,6 +66,22 @@ TEST_F(DataFilesTest, AnAccountWhoseFilesAreAtThePathLimitIsSaved) {
   EXPECT_EQ(profile().Read(info).value_or(Bytes{}).size(), 44u);
   EXPECT_FALSE(profile().Exists(data + "CHECK1.~TV"));
   EXPECT_FALSE(profile().Exists(data + "CHECK1I.~TV"));
+}
+
+// A folder named like the options file is a damaged options file: the program runs on the
+// defaults and says nothing, at start or at exit.
+TEST_F(DataFilesTest, AFolderInPlaceOfTheOptionsFileIsPassedOverSilently) {
+  ASSERT_TRUE(MakeFolders(profile().OptionsFile()));
+  e2e::App& app = Start();
+  Window startup = app.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
+  ASSERT_TRUE(startup);
+  EXPECT_TRUE(NoMessageBox());
+  startup.Child(e2e::STARTUP_QUIT).Press();
+  app.WaitUntil([&] { return !app.IsRunning() || app.FindMessageBox(); }, "the program's end");
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(app.WaitForExit(), 0u);
+  EXPECT_NE(GetFileAttributesA(profile().OptionsFile().c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_FALSE(profile().Exists(profile().SettingsFolder() + "\\Options.~TV"));
 }
 
 }  // namespace

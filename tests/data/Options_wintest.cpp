@@ -145,11 +145,16 @@ TEST_F(OptionsFile, SavingTheSameRecordTwiceGivesTheSameBytes) {
 }
 
 TEST_F(OptionsFile, AnOptionsFileThatCannotBeWrittenIsSilentAndKeepsTheSettings) {
-  OPTIONS_INIT run;
-  run.LoadOptions("C:\\docs\\", PathOf("missing\\Options.dta").c_str());
-  EXPECT_TRUE(IsDefault(run.record));
-  run.SaveOptions("C:\\docs\\CHECK1.TVL");
-  EXPECT_STREQ(run.record.recentPath, "C:\\docs\\CHECK1.TVL");
+  CreateDirectoryA(PathOf("Options.dta").c_str(), nullptr);   // a folder in the file's place
+  for (const std::string& path : {PathOf("missing\\Options.dta"), PathOf("Options.dta")}) {
+    OPTIONS_INIT run;
+    run.LoadOptions("C:\\docs\\", path.c_str());
+    EXPECT_TRUE(IsDefault(run.record)) << path;
+    run.SaveOptions("C:\\docs\\CHECK1.TVL");
+    EXPECT_STREQ(run.record.recentPath, "C:\\docs\\CHECK1.TVL") << path;
+    EXPECT_EQ(filetest::ListFolder(folder), std::vector<std::string>{"Options.dta"}) << path;
+  }
+  EXPECT_NE(GetFileAttributesA(PathOf("Options.dta").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_TRUE(filetest::ListFolder(PathOf("Options.dta\\")).empty());
   EXPECT_TRUE(shown().empty());
-  EXPECT_TRUE(filetest::ListFolder(folder).empty());
 }
