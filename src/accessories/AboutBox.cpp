@@ -4,7 +4,7 @@
 #include "accessories/HotLinkText.h"
 #include "accessories/MakerSettings.h"
 #include "ui/framework/DialogRunner.h"
-#include "ui/framework/OwnerWindow.h"
+#include "ui/framework/ModalDialogSupport.h"
 
 namespace {
 
@@ -17,18 +17,16 @@ INT_PTR OnInitDialog(HWND dialog) {
 
 INT_PTR OnCommand(HWND dialog, int id) {
   if (id != IDOK && id != IDCANCEL) return FALSE;
-  EndDialog(dialog, id);
-  return TRUE;
+  return EndWith(dialog, id);
 }
 
 }  // namespace
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (IsColourRequest(message)) return DialogBackground();
   switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog);
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_DialogBrush);
     default: return FALSE;
   }
 }

@@ -6,6 +6,7 @@
 #include "data/TransactionList.h"
 #include "accounts/OpenAccountState.h"
 #include "ui/framework/DialogRunner.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/framework/OwnerWindow.h"
 
@@ -21,44 +22,37 @@ void Tell(HWND owner, const char* text) {
   ShowMessageBox(owner, text, BALANCE_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 
-StatementDialogData* DataOf(HWND dialog) {
-  return reinterpret_cast<StatementDialogData*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
-}
-
 INT_PTR OnInitDialog(HWND dialog, LPARAM value) {
   PlaceDialog(dialog, DLG_BALANCE, 0, 0);
-  SetWindowLongPtrA(dialog, GWLP_USERDATA, value);
-  StatementDialogData* data = DataOf(dialog);
+  KeepDialogData(dialog, value);
+  StatementDialogData* data = DialogData<StatementDialogData>(dialog);
   if (data != nullptr) SetDlgItemTextA(dialog, IDC_ENTRY, data->text);
   return TRUE;
 }
 
 // OK keeps the dialog open until the text is a statement balance.
-void OnOk(HWND dialog) {
-  StatementDialogData* data = DataOf(dialog);
-  if (data == nullptr) {
-    EndDialog(dialog, IDCANCEL);
-    return;
-  }
+INT_PTR OnOk(HWND dialog) {
+  StatementDialogData* data = DialogData<StatementDialogData>(dialog);
+  if (data == nullptr) return EndWith(dialog, IDCANCEL);
   data->text[0] = '\0';
   GetDlgItemTextA(dialog, IDC_ENTRY, data->text, static_cast<int>(sizeof data->text));
-  if (AcceptStatementText(data->text)) {
-    EndDialog(dialog, IDOK);
-    return;
-  }
+  if (AcceptStatementText(data->text)) return EndWith(dialog, IDOK);
   SetFocus(GetDlgItem(dialog, IDC_ENTRY));
   ShowMessageBox(dialog, STATEMENT_AMOUNT_MESSAGE, AMOUNT_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
+  return TRUE;
+}
+
+INT_PTR OnCommand(HWND dialog, int id) {
+  if (id == IDOK) return OnOk(dialog);
+  if (id == IDCANCEL) return EndWith(dialog, IDCANCEL);
+  return TRUE;
 }
 
 INT_PTR CALLBACK StatementDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsColourRequest(message)) return DialogBackground();
   switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(g_DialogBrush);
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK) OnOk(dialog);
-      else if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
-      return TRUE;
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
     default: return FALSE;
   }
 }

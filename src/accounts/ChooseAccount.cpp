@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "accounts/OpenAccountState.h"
 #include "data/AccountFile.h"
 #include "data/DataFile.h"

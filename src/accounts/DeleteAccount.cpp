@@ -8,7 +8,7 @@
 #include <string>
 
 #include "accounts/ChooseAccount.h"
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
 #include "data/AccountInfoFormat.h"

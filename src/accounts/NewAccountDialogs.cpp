@@ -1,7 +1,7 @@
 // The name, ending-balance and date dialogs of a new account: one procedure, three checks.
 #include "accounts/NewAccountDialogs.h"
 
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/UserSeam.h"

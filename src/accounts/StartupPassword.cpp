@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "data/Options.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/DialogRunner.h"

@@ -3,7 +3,7 @@
 #include "shell/StartupDialog.h"
 
 #include "accounts/CreateAccount.h"
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
 #include "accounts/StartupPassword.h"

@@ -1,5 +1,5 @@
-// What the account operations' modal dialogs share: the data struct that travels with the
-// dialog, ending it from a command, and the white background they answer colour requests with.
+// What the modal dialogs share: the data struct that travels with the dialog, ending it from a
+// command, and the white background they answer colour requests with.
 #pragma once
 #include <windows.h>
 
