@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png (or the path given): builds Tarvellan, runs it in a private Wine world,
-# lets the showcase UI test create an account and type a few transactions, and photographs the
-# private display with ImageMagick's import while the test waits, cropped to the main window.
+# Takes the pictures of the help page and the README from the real program: builds Tarvellan,
+# runs it in a private Wine world, lets the showcase UI test (tests/e2e/Showcase_uitest.cpp) play a
+# new user's first session, and at each of its poses photographs the private display with
+# ImageMagick's import, cropped to the program's windows, into help/<pose>.png (or the folder
+# given). The PNG files carry no time stamps, so an unchanged picture gives an unchanged file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-OUT=${1:-$ROOT/docs/screenshot.png}
+OUT=${1:-$ROOT/help}
 case $OUT in /*) ;; *) OUT=$ROOT/$OUT ;; esac
 
 bash scripts/install.sh
@@ -22,26 +24,24 @@ export TARVELLAN_SCREENSHOT_SIGNAL
 ( cd "$BUILD" && exec wine ui_tests.exe --gtest_filter='Showcase.*' ) >"$SCRATCH/showcase.log" 2>&1 &
 showcase=$!
 
-# The test writes the main window's rectangle (WxH+X+Y) into the signal file and waits for it
-# to go away.
-for _ in $(seq 600); do
-  [ -s "$signal" ] && break
-  kill -0 "$showcase" 2>/dev/null || break
+# At each pose the test writes "name WxH+X+Y" into the signal file and waits for it to go away.
+mkdir -p "$OUT"
+shots=()
+while kill -0 "$showcase" 2>/dev/null; do
+  pose=$( { tr -d '\r' <"$signal"; } 2>/dev/null || true)
+  if [[ $pose =~ ^([a-z-]+)\ ([0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+)$ ]]; then
+    name=${BASH_REMATCH[1]}
+    import -window root -crop "${BASH_REMATCH[2]}" +repage "$SCRATCH/shot.png"
+    convert "$SCRATCH/shot.png" -strip -define png:exclude-chunks=date,time "$OUT/$name.png"
+    shots+=("$name")
+    rm -f "$signal"
+  fi
   sleep 0.1
 done
-if [ ! -s "$signal" ]; then
-  echo "screenshot: the showcase did not get ready" >&2
-  cat "$SCRATCH/showcase.log" >&2
-  exit 1
-fi
-geometry=$(tr -d '\r\n' <"$signal")
-mkdir -p "$(dirname "$OUT")"
-import -window root -crop "$geometry" +repage "$OUT"
-rm -f "$signal"
 
-if ! wait "$showcase"; then
+if ! wait "$showcase" || [ ${#shots[@]} -eq 0 ]; then
   echo "screenshot: the showcase failed" >&2
   cat "$SCRATCH/showcase.log" >&2
   exit 1
 fi
-echo "screenshot: wrote $OUT ($geometry of the display)"
+echo "screenshot: wrote ${shots[*]} into $OUT"

@@ -1,9 +1,13 @@
-// A first session as a new user has it, and as the README's picture shows it: an account created
-// from the start-up dialog and a few transactions typed into the register. scripts/screenshot.sh
-// runs it with TARVELLAN_SCREENSHOT_SIGNAL set and photographs the display while it waits.
+// A first session as a new user has it, and as the README's and the help page's pictures show
+// it: the start-up dialog, an account created from the last statement, a few transactions typed
+// into the register, the cleared ones marked R and balanced, the Current view and Find.
+// scripts/screenshot.sh runs it with TARVELLAN_SCREENSHOT_SIGNAL set and photographs the display
+// at each pose.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "e2e/driver/Driver.h"
 
@@ -11,8 +15,12 @@ namespace e2e {
 namespace {
 
 constexpr int FIRST_FIELD = 1130;
-constexpr int ENTRY_ID = 2120;   // the edit box of each create dialog
+constexpr int ENTRY_ID = 2120;   // the edit box of each create dialog and of the statement dialog
 constexpr int PROMPT_ID = 2500;  // the create dialog's prompt, which tells the three apart
+constexpr int R_COLUMN = 0, DATE_COLUMN = 1, DESCRIPTION_COLUMN = 3, BALANCE_COLUMN = 6;
+constexpr int OPENING_BOX = 1263, ENDING_BOX = 1264;
+constexpr int CMD_BALANCE = 1010, CMD_VIEW_ALL = 1011, CMD_VIEW_CURRENT = 1012;
+constexpr int FIND_TEXT = 2310;
 
 struct Transaction {
   const char* date;
@@ -33,8 +41,9 @@ const Transaction SESSION[] = {
 
 class Showcase : public AppTest {
  protected:
-  // Answers the create dialog that asks for prompt with text (typed over the proposed one).
-  void Answer(App& app, const std::string& prompt, const std::string& text) {
+  // Answers the create dialog that asks for prompt with text (typed over the proposed one);
+  // a pose name photographs the dialog with the text typed, before it is answered.
+  void Answer(App& app, const std::string& prompt, const std::string& text, const char* pose = nullptr) {
     Window dialog;
     ASSERT_TRUE(app.WaitUntil([&] {
       dialog = app.FindDialog([&](const Window& d) { return d.Child(PROMPT_ID).Text() == prompt; });
@@ -43,35 +52,43 @@ class Showcase : public AppTest {
     ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == ENTRY_ID; }, "the focus on the entry"));
     app.Press("End Shift+Home");
     app.Type(text);
+    if (pose != nullptr) PoseForTheScreenshot(app, pose);
     app.Press("Enter");
     ASSERT_TRUE(app.WaitUntilGone(dialog));
   }
 
-  std::string Cell(App& app, int row, int column) {
-    return app.Main().Child(FIRST_FIELD + 7 * row + column).Text();
+  Window Cell(App& app, int row, int column) {
+    return app.Main().Child(FIRST_FIELD + 7 * row + column);
   }
 
-  // Lets scripts/screenshot.sh photograph the screen: writes the main window's rectangle into
-  // the signal file and waits until the script deletes it.
-  void PoseForTheScreenshot(App& app) {
+  // Lets scripts/screenshot.sh photograph the screen: writes the pose's name and the rectangle
+  // of the program's windows (WxH+X+Y) into the signal file and waits until the script deletes it.
+  void PoseForTheScreenshot(App& app, const char* name) {
     char signal[MAX_PATH] = "";
     if (GetEnvironmentVariableA("TARVELLAN_SCREENSHOT_SIGNAL", signal, sizeof signal) == 0) return;
+    ASSERT_TRUE(app.Settle());
     RECT r = app.Main().ScreenRect();
-    char text[64];
-    std::snprintf(text, sizeof text, "%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top,
+    for (const Window& w : app.TopLevelWindows()) {
+      const RECT o = w.ScreenRect();
+      r = RECT{std::min(r.left, o.left), std::min(r.top, o.top), std::max(r.right, o.right),
+               std::max(r.bottom, o.bottom)};
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %ldx%ld+%ld+%ld\n", name, r.right - r.left, r.bottom - r.top,
                   r.left, r.top);
     ASSERT_TRUE(WriteFileBytes(signal, BytesOf(text)));
     EXPECT_TRUE(app.WaitUntil([&] { return !FileExists(signal); }, "the screenshot", 60000));
   }
 };
 
-TEST_F(Showcase, ANewAccountWithAFewTypedTransactions) {
+TEST_F(Showcase, ANewAccountTypedMarkedBalancedAndSearched) {
   App& app = Launch();
   Window startup = app.WaitForDialogWithControl(STARTUP_CREATE_NEW);
   ASSERT_TRUE(startup);
+  PoseForTheScreenshot(app, "startup");
   startup.Child(STARTUP_CREATE_NEW).Press();
   Answer(app, "Checking Account Name:", "Household");
-  Answer(app, "Ending Balance:", "1,250.00");
+  Answer(app, "Ending Balance:", "1,250.00", "create");
   Answer(app, "Date:", "12/1/09");
   Window welcome = app.WaitForMessageBox();
   ASSERT_TRUE(welcome);
@@ -79,6 +96,7 @@ TEST_F(Showcase, ANewAccountWithAFewTypedTransactions) {
   ASSERT_TRUE(app.Answer(welcome, IDOK));
   EXPECT_EQ(app.Main().Title(), "Tarvellan - [Household]");
 
+  // Typed with the keyboard alone: Tab from field to field, Down to the next row.
   for (const Transaction& t : SESSION) {
     app.Type(t.date);
     app.Press("Tab");
@@ -93,13 +111,54 @@ TEST_F(Showcase, ANewAccountWithAFewTypedTransactions) {
     ASSERT_FALSE(app.FindMessageBox()) << "a message after typing " << t.description;
   }
   for (int row = 0; row < 5; ++row) {
-    EXPECT_EQ(Cell(app, row, 3), SESSION[row].description) << "row " << row;
-    EXPECT_EQ(Cell(app, row, 6), SESSION[row].balance) << "row " << row;
+    EXPECT_EQ(Cell(app, row, DESCRIPTION_COLUMN).Text(), SESSION[row].description) << "row " << row;
+    EXPECT_EQ(Cell(app, row, BALANCE_COLUMN).Text(), SESSION[row].balance) << "row " << row;
   }
-  EXPECT_EQ(app.Main().Child(1263).Text(), "1,250.00");
-  EXPECT_EQ(app.Main().Child(1264).Text(), "1,579.33");
-  app.Click(app.Main().Child(FIRST_FIELD + 7 * 5 + 1));   // the new row's date, ready for more
-  PoseForTheScreenshot(app);
+  EXPECT_EQ(app.Main().Child(OPENING_BOX).Text(), "1,250.00");
+  EXPECT_EQ(app.Main().Child(ENDING_BOX).Text(), "1,579.33");
+  app.Click(Cell(app, 5, DATE_COLUMN));   // the new row's date, ready for more
+  PoseForTheScreenshot(app, "register");
+
+  // The statement lists the first three: in the All view they are marked R and stay in sight.
+  app.Command(CMD_VIEW_ALL);
+  for (int row = 1; row <= 3; ++row) {
+    app.Click(Cell(app, row, R_COLUMN));
+    app.Type("r");
+  }
+  app.Click(Cell(app, 6, DATE_COLUMN));
+  EXPECT_EQ(app.Main().Child(OPENING_BOX).Text(), "2,489.33");
+  app.Command(CMD_BALANCE);
+  Window question = app.WaitForMessageBox();
+  ASSERT_TRUE(question);
+  ASSERT_TRUE(app.Answer(question, IDYES));
+  Window statement = app.WaitForDialog("Balance Tarvellan");
+  ASSERT_TRUE(statement);
+  app.Click(statement.Child(ENTRY_ID));
+  app.Press("End Shift+Home");
+  app.Type("2,489.33");
+  PoseForTheScreenshot(app, "balance");
+  statement.Child(IDOK).Press();
+  Window report = app.WaitForMessageBox();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report.MessageText(), "Your account balanced.");
+  PoseForTheScreenshot(app, "balanced");
+  ASSERT_TRUE(app.Answer(report, IDOK));
+
+  // The Current view: what has not cleared yet.
+  app.Command(CMD_VIEW_CURRENT);
+  EXPECT_EQ(Cell(app, 0, DESCRIPTION_COLUMN).Text(), SESSION[3].description);
+  EXPECT_EQ(Cell(app, 1, DESCRIPTION_COLUMN).Text(), SESSION[4].description);
+  PoseForTheScreenshot(app, "current");
+
+  app.Press("Ctrl+F");
+  Window find = app.WaitForDialog("Find");
+  ASSERT_TRUE(find);
+  app.Click(find.Child(FIND_TEXT));
+  app.Press("End Shift+Home");   // over the selected date the dialog proposes
+  app.Type("cash");
+  app.Press("Enter");
+  EXPECT_EQ(Cell(app, 1, DESCRIPTION_COLUMN).Selection(), std::make_pair(0, 4));   // "Cash"
+  PoseForTheScreenshot(app, "find");
   EXPECT_EQ(app.Close(), 0u);
 }
 
