@@ -38,10 +38,14 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2025 ${MAKER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; Drawn by scripts/make-images.py.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/Wizard.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${__FILEDIR__}/Wizard.bmp"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Tarvellan.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\help\check.htm"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Show the Tarvellan guide"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes Tarvellan's pictures in src/resources: the icon CheckIcon.ico (16x16 and 32x32), the link
-cursor Hand.cur, and the start-up pictures IntroScr.bmp (291x162) and CopyRight.bmp (320x50).
+cursor Hand.cur, and the start-up pictures IntroScr.bmp (291x162) and CopyRight.bmp (320x50); and
+the picture beside the installer's welcome and finish pages, release/Wizard.bmp (164x314).
 
 The icon and the cursor are drawn and written here byte by byte (standard library only); the two
 start-up pictures are drawn by ImageMagick from a drawing script made here, with the Liberation
@@ -16,6 +17,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "src", "resources")
+RELEASE = os.path.join(ROOT, "release")
 FONTS = "/usr/share/fonts/truetype/liberation2"
 
 VERSION_LINE = "Version 4.09"
@@ -308,6 +310,37 @@ def banner_drawing(w, h):
     return d
 
 
+def wizard_drawing(w, h):
+    """The installer's side picture: the start-up picture's green, waves and cheque, upright."""
+    d = ["stroke-antialias 1", "text-antialias 1", "fill none"]
+    d += ["stroke '%s'" % hex_colour((255, 255, 255), 0.07), "stroke-width 0.8"]
+    d += guilloche(w, 14, h - 14, 30, 0.7)
+    d += ["stroke '%s'" % hex_colour(GOLD, 0.9), "stroke-width 1",
+          "rectangle 4.5,4.5 %.1f,%.1f" % (w - 5.5, h - 5.5),
+          "stroke '%s'" % hex_colour(GOLD, 0.35),
+          "rectangle 7.5,7.5 %.1f,%.1f" % (w - 8.5, h - 8.5)]
+    d += mvg_text(1, -92 + 2, "Tarvellan", "LiberationSerif-Bold.ttf", 31, (8, 30, 21), "Center")
+    d += mvg_text(0, -92, "Tarvellan", "LiberationSerif-Bold.ttf", 31, PAPER, "Center")
+    d += mvg_text(0, -66, "PERSONAL CHECKING", "LiberationSans-Bold.ttf", 7.5, GOLD, "Center",
+                  kerning=1.4)
+    d += mvg_text(0, -55, "REGISTER", "LiberationSans-Bold.ttf", 7.5, GOLD, "Center", kerning=1.4)
+    # A small cheque, and under it the version.
+    top, left, right, bottom = 160, 18, w - 19, 206
+    d += ["stroke none", "fill '%s'" % hex_colour((0, 0, 0), 0.35),
+          "roundrectangle %d,%d %d,%d 3,3" % (left + 2, top + 2, right + 2, bottom + 2),
+          "fill '%s'" % hex_colour(PAPER), "stroke '%s'" % hex_colour(GREEN_INK),
+          "stroke-width 1", "roundrectangle %d,%d %d,%d 3,3" % (left, top, right, bottom)]
+    d += mvg_text(left + 6, top + 3, "No. 1024", "LiberationSans-Regular.ttf", 6.5, NAVY)
+    d += ["fill white", "stroke '%s'" % hex_colour(NAVY), "stroke-width 0.8",
+          "rectangle %d,%d %d,%d" % (right - 56, top + 14, right - 6, top + 26)]
+    d += mvg_text(right - 53, top + 15, "$ 1,250.00", "LiberationSans-Bold.ttf", 7.5, NAVY)
+    sig = squiggle(left + 8, left + 50, bottom - 9, 2.5, 2.0, 30)
+    d += ["fill none", "stroke '%s'" % hex_colour(NAVY), "stroke-width 1.0",
+          "polyline " + " ".join("%.1f,%.1f" % p for p in sig)]
+    d += mvg_text(0, 110, VERSION_LINE, "LiberationSans-Bold.ttf", 10, PAPER, "Center")
+    return d
+
+
 def find_imagemagick():
     for candidate in ("/usr/bin/convert", shutil.which("convert")):
         if candidate and os.path.exists(candidate):
@@ -358,13 +391,17 @@ def main():
                intro_drawing(291, 162))
     render_bmp(convert, os.path.join(OUT, "CopyRight.bmp"), 320, 50, ["xc:white"],
                banner_drawing(320, 50))
+    render_bmp(convert, os.path.join(RELEASE, "Wizard.bmp"), 164, 314,
+               ["gradient:%s-%s" % (hex_colour(GREEN), hex_colour(GREEN_DARK))],
+               wizard_drawing(164, 314))
 
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
         for source, name, scale in (("CheckIcon.ico[0]", "icon-16", 800),
                                     ("CheckIcon.ico[1]", "icon-32", 800),
                                     ("Hand.cur", "hand", 800), ("IntroScr.bmp", "intro", 200),
-                                    ("CopyRight.bmp", "banner", 200)):
+                                    ("CopyRight.bmp", "banner", 200),
+                                    (os.path.join(RELEASE, "Wizard.bmp"), "wizard", 200)):
             subprocess.run([convert, os.path.join(OUT, source), "-background", "#C0C0C0",
                             "-flatten", "-filter", "point", "-resize", "%d%%" % scale,
                             os.path.join(args.preview, name + ".png")], check=True)

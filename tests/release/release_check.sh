@@ -68,9 +68,7 @@ record TheSameCommitGivesTheSameBytes "$same"
 listing=$(unzip -Z1 "$WORK/dist-a/Tarvellan-4.09-win32.zip" | LC_ALL=C sort | tr '\n' ' ')
 expected=$(cd "$WORK/build-a/stage" && find Tarvellan-4.09 -type f | LC_ALL=C sort | tr '\n' ' ')
 zipped=""
-case " $listing " in *" Tarvellan-4.09/Tarvellan.exe Tarvellan-4.09/help/check.htm "*) ;;
-  *) zipped="the program or the help page is missing: $listing" ;; esac
-for name in LICENSE.txt README.txt; do
+for name in Tarvellan.exe help/check.htm LICENSE.txt README.txt; do
   case " $listing " in *" Tarvellan-4.09/$name "*) ;; *) zipped+="$name is missing; " ;; esac
 done
 [ "$listing" = "$expected" ] || zipped+="the zip holds $listing, the release folder $expected"
