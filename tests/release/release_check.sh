@@ -46,7 +46,10 @@ snapshot() {
   cp "$(git rev-parse --git-path index)" "$index"
   GIT_INDEX_FILE=$index git add -A && tree=$(GIT_INDEX_FILE=$index git write-tree)
   rm -f "$index"
-  [ -n "${tree:-}" ] && git commit-tree "$tree" -p HEAD -m "release check snapshot"
+  [ -n "${tree:-}" ] &&
+    GIT_AUTHOR_NAME="release check" GIT_AUTHOR_EMAIL=release-check@localhost \
+    GIT_COMMITTER_NAME="release check" GIT_COMMITTER_EMAIL=release-check@localhost \
+    git commit-tree "$tree" -p HEAD -m "release check snapshot"
 }
 
 commit=$(snapshot) || { record MadeFromACommit "no snapshot commit of the working tree"; finish; }
