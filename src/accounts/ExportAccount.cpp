@@ -13,7 +13,7 @@
 #include "shell/BoundedText.h"
 #include "shell/DataFolders.h"
 #include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "ui/framework/OwnerWindow.h"
 
 SaveFileDialogSeam g_SaveFileDialogSeam = GetSaveFileNameA;
 

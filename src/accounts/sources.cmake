@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExportFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintRows.cpp
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
@@ -16,6 +17,10 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintJob.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintRangeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintRegister.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPassword.cpp

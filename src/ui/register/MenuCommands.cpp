@@ -12,6 +12,7 @@
 #include "accounts/NewTransaction.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
+#include "accounts/PrintRegister.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
 #include "resources/resource.h"
@@ -183,8 +184,8 @@ bool RunCommand(int id) {
     case CMD_DATE_YYDDMM: if (g_Grid.DiscardBlankTail() && Guarded()) ChooseDateFormat(id); return true;
     case CMD_FIND: if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand(); return true;
     case CMD_EXPORT_ACCOUNT: RunThenRefresh(ExportAccountData); return true;
-    // Print, Rename, the password commands and Account Info: in the menu, not yet built.
-    case CMD_PRINT:
+    case CMD_PRINT: RunThenRefresh(PrintRegister); return true;
+    // Rename, the password commands and Account Info: in the menu, not yet built.
     case CMD_RENAME_ACCOUNT:
     case CMD_CREATE_PASSWORD:
     case CMD_CHANGE_PASSWORD:

@@ -1,0 +1,118 @@
+// What a print holds before it meets a printer: the rows of a range as the register shows them,
+// the heading and balance texts, From and To either way round, and the rows' fall onto pages.
+#include "accounts/PrintRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/ExportFixture.h"
+#include "data/TransactionList.h"
+
+namespace {
+
+std::string Joined(const PrintedRow& row) {
+  std::string text;
+  for (int c = 0; c < PRINT_COLUMNS; ++c) text += (c ? "|" : "") + row.cells[c];
+  return text;
+}
+
+std::vector<std::string> Rows(const PrintDocument& document) {
+  std::vector<std::string> rows;
+  for (const PrintedRow& row : document.rows) rows.push_back(Joined(row));
+  return rows;
+}
+
+class PrintRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const export_fixture::Row& row : export_fixture::Rows()) list_.AppendRecord(export_fixture::RecordOf(row));
+    // The view on screen does not matter: the balances are those of all the rows.
+    list_.SetView(RegisterView::Current);
+    list_.RecomputeBalances();
+  }
+  PrintDocument Print(const PrintRange& range, int format = DATE_FORMAT_MDY) {
+    DateEntry dates;
+    dates.SetDateFormat(format);
+    return BuildPrintDocument(list_, "Household", range, dates, "20261221");
+  }
+  TransactionList list_;
+};
+
+TEST_F(PrintRows, AllPrintsEveryRowAsTheRegisterShowsIt) {
+  const PrintDocument document = Print(PrintRange());
+  EXPECT_EQ(document.accountName, "Household");
+  EXPECT_EQ(document.rangeText, "All transactions");
+  EXPECT_EQ(document.printedText, "Printed 12/21/26");
+  EXPECT_EQ(Rows(document), (std::vector<std::string>{
+                                "R|01/01/09||OPENING BALANCE|250.75||-250.75",
+                                "|01/13/09|101|Smith, \"Bob\" & Co|0.01||-250.76",
+                                "R|01/15/09||Caf\xE9 Rouge|12.50||-263.26",
+                                "|||Note to self|||-263.26",
+                                "|01/31/09||Salary||999,999.99|999,736.73",
+                            }));
+  EXPECT_EQ(document.openingLine, "Opening Balance: -263.25");
+  EXPECT_EQ(document.endingLine, "Ending Balance: 999,736.73");
+}
+
+TEST_F(PrintRows, ARangeHoldsTheDatedRowsBetweenItsDaysEitherWayRound) {
+  PrintRange range;
+  range.all = false;
+  CopyText(range.from, "20090131");
+  CopyText(range.to, "20090113");
+  OrderRange(range);
+  EXPECT_STREQ(range.from, "20090113");
+  EXPECT_STREQ(range.to, "20090131");
+  const PrintDocument document = Print(range, DATE_FORMAT_DMY);
+  EXPECT_EQ(document.rangeText, "From 13/01/09 to 31/01/09");
+  EXPECT_EQ(document.printedText, "Printed 21/12/26");
+  EXPECT_EQ(Rows(document), (std::vector<std::string>{
+                                "|13/01/09|101|Smith, \"Bob\" & Co|0.01||-250.76",
+                                "R|15/01/09||Caf\xE9 Rouge|12.50||-263.26",
+                                "|31/01/09||Salary||999,999.99|999,736.73",
+                            }));
+  // The balances are the register's, whatever the range.
+  EXPECT_EQ(document.endingLine, "Ending Balance: 999,736.73");
+
+  CopyText(range.from, "20090114");
+  CopyText(range.to, "20090114");
+  EXPECT_TRUE(Print(range).rows.empty());
+}
+
+TEST_F(PrintRows, ABalanceBeyondTheDisplayLimitPrintsAsStars) {
+  TransactionRecord big = {};
+  CopyText(big.dateKey, "20090201");
+  big.deposit = 9500000;
+  list_.AppendRecord(big);
+  const PrintDocument document = Print(PrintRange());
+  EXPECT_EQ(document.rows.back().cells[6], "*,***,***.**");
+  EXPECT_EQ(document.endingLine, "Ending Balance: *,***,***.**");
+}
+
+TEST(PrintPages, RowsFillPagesAndTheBalancesFollowTheLastRow) {
+  struct Case {
+    std::size_t rows;
+    int perPage;
+    std::vector<PrintPage> pages;
+  };
+  const Case cases[] = {
+      {0, 10, {{0, 0, true}}},
+      {7, 10, {{0, 7, true}}},
+      {8, 10, {{0, 8, false}, {8, 0, true}}},
+      {10, 10, {{0, 10, false}, {10, 0, true}}},
+      {25, 10, {{0, 10, false}, {10, 10, false}, {20, 5, true}}},
+      {2, 0, {{0, 1, false}, {1, 1, false}, {2, 0, true}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PrintPage> pages = PlanPages(c.rows, c.perPage, 3);
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.rows << " rows at " << c.perPage;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(pages[i].first, c.pages[i].first) << c.rows << " rows, page " << i;
+      EXPECT_EQ(pages[i].count, c.pages[i].count) << c.rows << " rows, page " << i;
+      EXPECT_EQ(pages[i].balances, c.pages[i].balances) << c.rows << " rows, page " << i;
+    }
+  }
+}
+
+}  // namespace
