@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "accounts/PrintLayout.h"
 #include "ui/framework/DialogRunner.h"
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "accounts/ModalDialogSupport.h"
+#include "ui/framework/ModalDialogSupport.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/DialogRunner.h"
 #include "values/DateError.h"
