@@ -127,6 +127,15 @@ INPUT MouseEvent(POINT at, DWORD flags, DWORD data = 0) {
   return input;
 }
 
+bool PressesAModifier(const std::vector<INPUT>& inputs) {
+  for (const INPUT& input : inputs) {
+    if (input.type != INPUT_KEYBOARD || (input.ki.dwFlags & KEYEVENTF_KEYUP)) continue;
+    const WORD vk = input.ki.wVk;
+    if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Input goes to the program's active window when it can take it, else to its front-most enabled
@@ -163,6 +172,12 @@ void App::SendInputs(std::vector<INPUT>& inputs) {
   // happen before the driver looks at which window is in front.
   ProbeLink* probe = Probe();
   if (inputs.empty() || !probe || !Settle() || !BringToFront()) return;
+  // Wine can drop the first modifier after the input state was shared with the program's thread
+  // (a busy machine makes it likely): one harmless key taken in first brings the key state in step.
+  if (PressesAModifier(inputs)) {
+    INPUT marker = probe->KeyMarker();
+    if (SendInput(1, &marker, sizeof(INPUT)) == 1) probe->Await(probe->serial(), WAIT_MS);
+  }
   // The marker key comes last: input is fetched in order, so its answer means all was taken in.
   inputs.push_back(probe->KeyMarker());
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
