@@ -55,6 +55,7 @@ void TransactionList::FreeNode(TransactionNode* node) {
 TransactionNode* TransactionList::AppendEmpty() {
   TransactionNode* node = NewNode();
   if (node == nullptr) return nullptr;
+  ForgetAnchor();
   node->prev = m_Last;
   if (m_Last != nullptr) {
     m_Last->next = node;
@@ -86,6 +87,7 @@ bool TransactionList::LinkReservedRecords(std::size_t count) {
   m_Reserved = 0;
   m_ReservedRecords = nullptr;
   if (count == 0) return true;
+  ForgetAnchor();
   TransactionNode* nodes = m_Pools->nodes.Reserve(count);
   if (nodes == nullptr) return false;
   m_Pools->records.Commit(count);
@@ -112,6 +114,7 @@ TransactionNode* TransactionList::InsertEmptyBefore(TransactionNode* before) {
   if (before == nullptr) return AppendEmpty();
   TransactionNode* node = NewNode();
   if (node == nullptr) return nullptr;
+  ForgetAnchor();
   node->next = before;
   node->prev = before->prev;
   if (before->prev != nullptr) {
@@ -126,6 +129,7 @@ TransactionNode* TransactionList::InsertEmptyBefore(TransactionNode* before) {
 
 void TransactionList::Unlink(TransactionNode* node) {
   if (node == nullptr) return;
+  ForgetAnchor();
   if (node->prev != nullptr) node->prev->next = node->next;
   else m_First = node->next;
   if (node->next != nullptr) node->next->prev = node->prev;
@@ -144,6 +148,7 @@ void TransactionList::Clear() {
   m_Last = nullptr;
   m_Top = nullptr;
   m_TopIndex = 0;
+  ForgetAnchor();
   m_OpeningBalance = 0;
   m_EndingBalance = 0;
   m_VisibleCount = 0;
@@ -164,23 +169,35 @@ int TransactionList::VisibleIndexOf(const TransactionNode* node) const {
   return -1;
 }
 
+namespace {
+// Reconciled rows are skipped in the Current view, but never past the last node: the top is
+// never null while the list has rows.
+TransactionNode* SkipHidden(TransactionNode* n, RegisterView view) {
+  if (view == RegisterView::All) return n;
+  while (n != nullptr && IsReconciled(*n->record) && n->next != nullptr) n = n->next;
+  return n;
+}
+}  // namespace
+
+// From the row at view index fromIndex (the first shown row when from is null) to the row at
+// index k, forwards or backwards; fromIndex is then the index of the row returned.
+TransactionNode* TransactionList::StepToVisibleIndex(int k, TransactionNode* from, int fromIndex) {
+  TransactionNode* node = from != nullptr ? from : SkipHidden(m_First, m_View);
+  int index = from != nullptr ? fromIndex : 0;
+  for (; index > k && node != nullptr && node->prev != nullptr; --index) {
+    node = node->prev;
+    while (!IsVisible(node) && node->prev != nullptr) node = node->prev;
+  }
+  for (; index < k && node != nullptr && node->next != nullptr; ++index) node = SkipHidden(node->next, m_View);
+  m_Anchor = IsVisible(node) ? node : nullptr;
+  m_AnchorIndex = index;
+  return node;
+}
+
 void TransactionList::SetTopAtVisibleIndex(int k) {
   m_TopIndex = k;
-  TransactionNode* node = m_First;
-  if (m_View == RegisterView::All) {
-    for (int i = 0; i < k && node != nullptr && node->next != nullptr; ++i) node = node->next;
-    m_Top = node;
-    return;
-  }
-  // Reconciled rows are skipped, but never past the last node: the top is never null while
-  // the list has rows.
-  auto skipReconciled = [](TransactionNode* n) {
-    while (n != nullptr && IsReconciled(*n->record) && n->next != nullptr) n = n->next;
-    return n;
-  };
-  node = skipReconciled(node);
-  for (int i = 0; i < k && node != nullptr && node->next != nullptr; ++i) node = skipReconciled(node->next);
-  m_Top = node;
+  const bool anchored = m_Anchor != nullptr && m_Anchor == m_Top && IsVisible(m_Anchor);
+  m_Top = StepToVisibleIndex(k < 0 ? 0 : k, anchored ? m_Anchor : nullptr, m_AnchorIndex);
 }
 
 bool TransactionList::SortEditedRow(TransactionNode* node) {
@@ -196,6 +213,9 @@ bool TransactionList::SortEditedRow(TransactionNode* node) {
     node = node->next;
     moved = true;
   }
-  if (moved) SetTopAtVisibleIndex(m_TopIndex);
+  if (moved) {
+    ForgetAnchor();
+    SetTopAtVisibleIndex(m_TopIndex);
+  }
   return moved;
 }

@@ -70,7 +70,10 @@ class TransactionList {
   // returns BALANCES_OK, OPENING_BALANCE_TOO_LARGE or ENDING_BALANCE_TOO_LARGE.
   int RecomputeBalances();
   // Stores the view; the caller recomputes, sets the top row and refreshes the grid.
-  void SetView(RegisterView view) { m_View = view; }
+  void SetView(RegisterView view) {
+    m_View = view;
+    ForgetAnchor();
+  }
 
   TransactionNode* first() const { return m_First; }
   TransactionNode* last() const { return m_Last; }
@@ -88,7 +91,10 @@ class TransactionList {
   // Position of node among the rows of the current view, -1 when it is not shown.
   int VisibleIndexOf(const TransactionNode* node) const;
 
-  void SetTop(TransactionNode* node) { m_Top = node; }
+  void SetTop(TransactionNode* node) {
+    if (node != m_Top) ForgetAnchor();
+    m_Top = node;
+  }
   void SetTopIndex(int k) { m_TopIndex = k; }
   void SetVisibleCount(int n) { m_VisibleCount = n; }
 
@@ -98,11 +104,20 @@ class TransactionList {
   void FreeNode(TransactionNode* node);
   int RecomputeAllView();
   int RecomputeCurrentView();
+  // SetTopAtVisibleIndex steps from the top it found last, not from the head of the list, while
+  // that top and every row before it are as they were: no row was added, removed or sorted and
+  // the view is the same. Marks change only in the rows the grid shows, from the top on, so
+  // they move no row before the top; a top that was itself marked out of the view is walked to
+  // from the head again.
+  void ForgetAnchor() { m_Anchor = nullptr; }
+  TransactionNode* StepToVisibleIndex(int k, TransactionNode* from, int fromIndex);
 
   TransactionNode* m_First = nullptr;
   TransactionNode* m_Last = nullptr;
   TransactionNode* m_Top = nullptr;
   int m_TopIndex = 0;
+  TransactionNode* m_Anchor = nullptr;   // the last top found by SetTopAtVisibleIndex
+  int m_AnchorIndex = 0;                 // its index in the view
   RegisterView m_View = RegisterView::Current;
   Amount m_OpeningBalance = 0;
   Amount m_EndingBalance = 0;

@@ -428,6 +428,52 @@ TEST(SetTopAtVisibleIndex, CountsOnlyTheRowsOfTheView) {
   EXPECT_TRUE(list.IsVisible(n[0]));
 }
 
+// The row a walk from the head finds: the k-th row of the view, or the last row.
+TransactionNode* WalkedTop(const TransactionList& list, int k) {
+  TransactionNode* node = list.first();
+  auto skip = [&](TransactionNode* n) {
+    while (list.view() == RegisterView::Current && n != nullptr && IsReconciled(*n->record) && n->next != nullptr)
+      n = n->next;
+    return n;
+  };
+  node = skip(node);
+  for (int i = 0; i < k && node != nullptr && node->next != nullptr; ++i) node = skip(node->next);
+  return node;
+}
+
+// The top is found from the last top, forwards and backwards, and from the head again after
+// the rows before it changed; always the row a walk from the head finds.
+TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
+  TransactionList list;
+  std::vector<Row> rows;
+  std::vector<std::string> labels;
+  for (int k = 0; k < 40; ++k) labels.push_back(std::to_string(k));
+  for (int k = 0; k < 40; ++k) rows.push_back({labels[k].c_str(), k % 3 == 0, 0, 0});
+  std::vector<TransactionNode*> n = Fill(list, rows);
+  auto expectWalked = [&](int k, const char* step) {
+    list.SetTopAtVisibleIndex(k);
+    EXPECT_EQ(list.top(), WalkedTop(list, k)) << step << ", view " << static_cast<int>(list.view()) << " k " << k;
+  };
+  for (RegisterView view : {RegisterView::Current, RegisterView::All}) {
+    list.SetView(view);
+    for (int k : {5, 9, 9, 3, 0, 20, 60, 12, 25, 1}) expectWalked(k, "steps");
+  }
+  list.SetView(RegisterView::Current);
+  expectWalked(10, "start");
+  list.top()->record->mark[0] = 'R';   // the top row itself marked out of the view
+  expectWalked(12, "top marked");
+  list.top()->next->record->mark[0] = '\0';   // a row below the top shown again
+  expectWalked(14, "row below marked");
+  list.Unlink(n[2]);
+  expectWalked(13, "row before unlinked");
+  list.InsertEmptyBefore(n[4]);
+  expectWalked(15, "row before inserted");
+  list.SetTop(n[1]);
+  expectWalked(16, "top set elsewhere");
+  list.SetView(RegisterView::All);
+  expectWalked(16, "view switched");
+}
+
 TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {
   TransactionList list;
   std::vector<TransactionNode*> n = Fill(list, {{"0", true, 0, 0}, {"1", true, 0, 0}});
