@@ -2,6 +2,8 @@
 // move of the grid to the match.
 #include "find/FindEngine.h"
 
+#include <cmath>
+
 FindEngine::FindEngine(TransactionList& list, FindTarget& target, const DateEntry& dates)
     : m_List(list), m_Target(target), m_Dates(dates) {}
 
@@ -101,9 +103,21 @@ bool FindEngine::MatchRow(const TransactionRecord& row) {
     m_MatchPos = -1;
     return false;
   }
+  // Formatting every date and amount of every row is most of a search's cost; a text that
+  // none of them can hold needs none formatted (damaged ones, which may show any character,
+  // are formatted and searched).
+  const bool amountsMayMatch = MayOccurInAmountText(m_SearchText);
   SearchTextBuffer buffer;
   for (int f = m_Field; f <= FIND_DEPOSIT_FIELD; ++f) {
     m_Field = f;
+    const bool amount = f == FIND_PAYMENT_FIELD || f == FIND_DEPOSIT_FIELD;
+    const bool skipped = amount ? !amountsMayMatch && std::isfinite(f == FIND_PAYMENT_FIELD ? row.payment : row.deposit)
+                                : f == FIND_DATE_FIELD && !MayOccurInDateText(m_SearchText, row);
+    if (skipped) {
+      m_MatchPos = -1;
+      m_MatchEnd = -1;
+      continue;
+    }
     if (MatchField(FieldSearchText(row, f, m_Dates, buffer)) != -1) return true;
   }
   m_Field = FIND_ROW_DONE;

@@ -55,6 +55,25 @@ int FindFrom(std::string_view field, std::string_view search, int from, bool mat
   return -1;
 }
 
+bool MayOccurInAmountText(std::string_view search) {
+  for (char c : search) {
+    if (!(c >= '0' && c <= '9') && c != '.' && c != ',' && c != '-') return false;
+  }
+  return true;
+}
+
+bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {
+  if (record.dateKey[0] == '\0') return false;   // no date: an empty text, where nothing occurs
+  bool onlyDateCharacters = true;
+  for (char c : search) onlyDateCharacters = onlyDateCharacters && ((c >= '0' && c <= '9') || c == '/');
+  if (onlyDateCharacters) return true;
+  // A damaged key shows its own bytes, whatever they are.
+  for (std::size_t i = 0; i + 1 < sizeof record.dateKey; ++i) {
+    if (record.dateKey[i] < '0' || record.dateKey[i] > '9') return true;
+  }
+  return false;
+}
+
 bool IsWholeWord(std::string_view field, std::string_view search, int position) {
   if (search.empty() || position < 0) return false;
   const std::size_t begin = static_cast<std::size_t>(position);

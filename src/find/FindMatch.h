@@ -25,6 +25,14 @@ int FindFrom(std::string_view field, std::string_view search, int from, bool mat
 // beside it. Compares the texts as they are, not folded.
 bool IsWholeWord(std::string_view field, std::string_view search, int position);
 
+// Whether search can occur in the text of a finite amount, which holds only digits, a point,
+// commas and a minus sign: a search with any other character skips formatting the amounts.
+bool MayOccurInAmountText(std::string_view search);
+
+// Whether search can occur in the date text shown for this key: a key of eight digits shows
+// only digits and slashes, so a search with any other character needs no date formatted.
+bool MayOccurInDateText(std::string_view search, const TransactionRecord& record);
+
 // Room for the texts Find formats itself: a date or an amount with its commas.
 constexpr std::size_t SEARCH_TEXT_SIZE = 96;
 using SearchTextBuffer = char[SEARCH_TEXT_SIZE];

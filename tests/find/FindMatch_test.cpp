@@ -109,3 +109,28 @@ TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
 }
 
 }  // namespace
+
+// The shortcuts that spare formatting never skip a field whose shown text could hold the search.
+TEST(FieldSearchTextTest, OnlyTextsNoDateOrAmountCanHoldSkipTheirFormatting) {
+  TransactionRecord dated{};
+  std::memcpy(dated.dateKey, "20090315", 9);
+  TransactionRecord damaged{};
+  std::memcpy(damaged.dateKey, "2009zq15", 9);
+  TransactionRecord undated{};
+  struct Case {
+    const char* search;
+    bool inAmount;
+    bool inDate;            // of the dated record
+    bool inDamagedDate;
+  };
+  const Case cases[] = {
+      {"03/15", false, true, true}, {"1,234.50", true, false, true}, {"-0.5", true, false, true},
+      {"pay", false, false, true},  {"15 ", false, false, true},      {"", true, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayOccurInAmountText(c.search), c.inAmount) << c.search;
+    EXPECT_EQ(MayOccurInDateText(c.search, dated), c.inDate) << c.search;
+    EXPECT_EQ(MayOccurInDateText(c.search, damaged), c.inDamagedDate) << c.search;
+    EXPECT_FALSE(MayOccurInDateText(c.search, undated)) << c.search;
+  }
+}
