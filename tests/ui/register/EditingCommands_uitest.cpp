@@ -113,7 +113,8 @@ TEST_F(EditingCommands, F2StartsTheCalculatorAfterSavingTheRowAndGivesTheFocusBa
   const Window calculator = FindCalculator();
   PostMessageA(calculator.handle(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(app().WaitUntilGone(calculator));
-  EXPECT_TRUE(FocusIs(0, DESC_COL));
+  // The activation that gives the focus back arrives after the calculator's window has gone.
+  EXPECT_TRUE(app().WaitUntil([&] { return bool(FocusIs(0, DESC_COL)); }, "the focus back in the row"));
   EXPECT_EQ(RowText(0), "|12/15/09||Dinner|8.00||-8.00");
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
   EXPECT_TRUE(app().IsRunning()) << "the program does not wait for the calculator";
