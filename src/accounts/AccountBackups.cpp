@@ -74,10 +74,12 @@ void EndBackupSession() { g_BackupOwedFor.clear(); }
 
 void BackUpBeforeFirstSave(const char* accountPath) {
   if (g_BackupOwedFor.empty() || g_BackupOwedFor != accountPath) return;
-  g_BackupOwedFor.clear();   // one attempt per session: after this save the file is no longer as opened
   SYSTEMTIME now;
   GetLocalTime(&now);
-  BackUpAccount(accountPath, (std::string(DocumentsDataFolder) + BACKUP_FOLDER_NAME + "\\").c_str(), now);
+  // A file held by another program can be neither copied nor saved over: the backup stays owed
+  // until one is taken or a save has replaced the file as it was opened.
+  if (BackUpAccount(accountPath, (std::string(DocumentsDataFolder) + BACKUP_FOLDER_NAME + "\\").c_str(), now))
+    g_BackupOwedFor.clear();
 }
 
 bool BackUpAccount(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when) {

@@ -1,6 +1,7 @@
-// Rotating backups: before the first save of an account's session, its file as it was opened and
-// its account-info file are copied to Backups\ in the documents data folder; the newest ten of
-// each file are kept. A backup that cannot be made is logged and never stops the save.
+// Rotating backups: before the first save that replaces an account's file in a session, the
+// file as it was opened and its account-info file are copied to Backups\ in the documents data
+// folder; the newest ten of each file are kept. A backup that cannot be made is logged and never
+// stops the save.
 #pragma once
 #include <windows.h>
 
@@ -9,9 +10,10 @@ constexpr int BACKUPS_KEPT = 10;
 
 // An account has just been opened: its next save backs it up first.
 void StartBackupSession(const char* accountPath);
-// The account is closed: no backup is owed for it any more.
+// The account is closed, or a save has replaced its file as opened: no backup is owed any more.
 void EndBackupSession();
-// Called before every save: backs the account up when this is the first save of its session.
+// Called before every save: backs the account up while its session still owes a backup (until
+// one has been taken or a save has succeeded).
 void BackUpBeforeFirstSave(const char* accountPath);
 
 // Copies the account file and its account-info file into backupFolder (ending in "\", created

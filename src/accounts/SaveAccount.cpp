@@ -35,7 +35,11 @@ void SaveAccount() {
   // A failed write has told the user and left the old file as it was. The register still holds
   // what the file lacks, so the next check, commit or exit saves again.
   LastSaveFailed = !WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
-  if (LastSaveFailed) RowsModified = true;
+  if (LastSaveFailed) {
+    RowsModified = true;
+  } else {
+    EndBackupSession();   // the file is no longer as it was opened
+  }
   AcctInfoCreditCard info;
   info.Save(CurrentAccountPath);
 }

@@ -1,9 +1,11 @@
 // Backups through the real program: the first save of each session copies the account and its
-// account-info file as they were opened into Backups\, later saves of the session add none, the
-// backups outlive the deletion of the account, and a backup copied back opens as the account was.
+// account-info file as they were opened into Backups\, later saves of the session add none, a
+// backup a held file prevented is taken at the next save, the backups outlive the deletion of
+// the account, and a backup copied back opens as the account was.
 #include <algorithm>
 
 #include "accounts/BackupNames.h"
+#include "accounts/HeldFile.h"
 #include "data/AccountInfoFormat.h"
 #include "data/ByteChannel.h"
 #include "data/Serializer.h"
@@ -115,6 +117,32 @@ TEST_F(BackupsTest, EachSessionsFirstSaveBacksUpTheAccountAsOpenedAndABackupOutl
   ASSERT_EQ(app().Close(), 0u);
   EXPECT_EQ(FileBytes(), account);
   EXPECT_EQ(profile().Read(profile().AccountFile("CHECK1I.TVL")), info);
+}
+
+// A file held by another program can be neither copied nor saved over: the backup it prevented
+// is taken at the next save, of the file as it was opened.
+TEST_F(BackupsTest, ABackupAHeldFilePreventedIsTakenAtTheNextSave) {
+  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000)};
+  const Bytes account = AccountBytes(rows);
+  OpenWith(rows);
+  {
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    ChangeFirstDescription(" A");
+    EXPECT_TRUE(AnswerBox("Error Saving File",
+                          "Cannot save Tarvellan data because there is not enough free disk space.\n"
+                          "Delete files to free disk space and then try again."));
+  }
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(FileBytes(), account);
+
+  ChangeFirstDescription(" B");
+  const std::vector<std::string> names = Backups();
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [&](const std::string& name) {
+              return name.rfind("CHECK1 ", 0) == 0 && profile().Read(BackupFolder() + name) == account;
+            }), 1) << names.size() << " backups";
+  EXPECT_EQ(Text(0, DESC_COL), "Rent A B");
+  ASSERT_EQ(app().Close(), 0u);
 }
 
 }  // namespace

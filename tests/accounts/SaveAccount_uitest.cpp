@@ -1,6 +1,7 @@
 // Saves that fail through the real program: the account file is held open by another program (a
 // backup or sync tool), so no save can put its new file in place. The register keeps what the
 // file lacks, saves it again once the file is free, and Exit or the close box ask before losing it.
+#include "accounts/HeldFile.h"
 #include "ui/register/EditingTestSupport.h"
 
 using namespace editing_test;
@@ -18,24 +19,6 @@ constexpr char CLOSE_QUESTION[] = "Tarvellan could not save your latest changes.
 const TransactionRecord LUNCH = Row("12/15/09", "", "Lunch", 8, 0);
 const TransactionRecord BUS = Row("12/16/09", "", "Bus", 2, 0);
 const TransactionRecord DINNER = Row("12/15/09", "", "Dinner", 8, 0);
-
-// Keeps a file open with no sharing, as another program could, until released.
-class HeldFile {
- public:
-  explicit HeldFile(const std::string& path)
-      : m_File(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  ~HeldFile() { Release(); }
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  bool held() const { return m_File != INVALID_HANDLE_VALUE; }
-  void Release() {
-    if (held()) CloseHandle(m_File);
-    m_File = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE m_File;
-};
 
 class FailedSave : public EditingTest {
  protected:
