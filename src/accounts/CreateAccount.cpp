@@ -17,6 +17,7 @@
 #include "shell/BoundedText.h"
 #include "shell/DataFolders.h"
 #include "ui/framework/UserSeam.h"
+#include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
@@ -77,6 +78,18 @@ void ShowCurrentView() {
   g_Grid.FocusCell(lastFilledRow, -1);
 }
 
+// Changes a failed save could not write are saved, or given up by the user, before the open
+// account is closed for the new one; saved under the open account's path, not the new one's.
+// False (the open account's path back in place) when the user keeps the account open.
+bool MayCloseAccountFor(const char* openPath) {
+  char newPath[PATH_BUFFER_SIZE];
+  CopyText(newPath, CurrentAccountPath);
+  CopyText(CurrentAccountPath, openPath);
+  if (!MayCloseOpenAccount(g_hWnd)) return false;
+  CopyText(CurrentAccountPath, newPath);
+  return true;
+}
+
 }  // namespace
 
 bool FindFreeAccountSlot() {
@@ -110,6 +123,7 @@ void CreateAccount() {
   const StatementFacts statement = {answers.name, ParseDecimal(answers.amount), statementKey,
                                     static_cast<uint16_t>(g_DateEntry.year()),
                                     static_cast<uint16_t>(g_DateEntry.dayOfYear())};
+  if (!MayCloseAccountFor(previousPath)) return;
   CloseAccount();
   OpenAccountHeader = BuildNewAccountHeader(statement);
   SetTitle(g_hWnd, true);

@@ -12,6 +12,7 @@
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
 #include "shell/BoundedText.h"
+#include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
@@ -25,17 +26,14 @@ void ForgetShownNodes() {
   for (TransactionNode*& node : nodeTable) node = nullptr;
 }
 
-// Lets the user choose the file when none was requested; false (path restored) when not.
-bool ChooseFileToOpen() {
+// Lets the user choose the file when none was requested; false when not. Either way the path of
+// the open account is back in CurrentAccountPath: its register may still have to be saved.
+bool ChooseFileToOpen(char (&chosen)[PATH_BUFFER_SIZE]) {
   CopyText(RequestedAccountPath, CurrentAccountPath);
   CurrentAccountPath[0] = '\0';
-  char chosen[PATH_BUFFER_SIZE];
-  if (!DiskIsReady() || !ChooseAccount(OPEN_ACCOUNT_PURPOSE, chosen)) {
-    CopyText(CurrentAccountPath, RequestedAccountPath);
-    return false;
-  }
-  CopyText(CurrentAccountPath, chosen);
-  return true;
+  const bool wasChosen = DiskIsReady() && ChooseAccount(OPEN_ACCOUNT_PURPOSE, chosen);
+  CopyText(CurrentAccountPath, RequestedAccountPath);
+  return wasChosen;
 }
 
 void ShowOpenedRegister() {
@@ -56,11 +54,15 @@ void ShowOpenedRegister() {
 void OpenAccount() {
   if (std::strcmp(RequestedAccountPath, NEW_MARKER) == 0) return;
   CloseFindDialog();
+  char next[PATH_BUFFER_SIZE];
   if (RequestedAccountPath[0] != '\0') {
-    CopyText(CurrentAccountPath, RequestedAccountPath);
-  } else if (!ChooseFileToOpen()) {
+    CopyText(next, RequestedAccountPath);
+  } else if (!ChooseFileToOpen(next)) {
     return;
   }
+  // Changes a failed save could not write are saved, or given up by the user, before the close.
+  if (!MayCloseOpenAccount(g_hWnd)) return;
+  CopyText(CurrentAccountPath, next);
   CloseAccount();
   // A failed read has shown its message; no account is open and the path stays for the options.
   if (!ReadAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register)) return;

@@ -6,6 +6,7 @@
 
 #include "accounts/AccountBackups.h"
 #include "accounts/OpenAccountState.h"
+#include "accounts/UserAction.h"
 #include "data/AccountFile.h"
 #include "data/AccountInfo.h"
 #include "data/TransactionList.h"
@@ -31,12 +32,18 @@ void SaveAccount() {
     ShowMessageBox(g_hWnd, NO_OPEN_ACCOUNT_MESSAGE, FILE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
     return;
   }
+  // Told once already in this action: the register keeps its changes for the next action.
+  if (LastSaveFailed && SaveFailedInThisAction()) {
+    RowsModified = true;
+    return;
+  }
   BackUpBeforeFirstSave(CurrentAccountPath);
   // A failed write has told the user and left the old file as it was. The register still holds
   // what the file lacks, so the next check, commit or exit saves again.
   LastSaveFailed = !WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
   if (LastSaveFailed) {
     RowsModified = true;
+    NoteFailedSave();
   } else {
     EndBackupSession();   // the file is no longer as it was opened
   }

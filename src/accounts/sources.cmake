@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserAction.cpp
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp

@@ -1,6 +1,9 @@
 // Saves that fail through the real program: the account file is held open by another program (a
 // backup or sync tool), so no save can put its new file in place. The register keeps what the
-// file lacks, saves it again once the file is free, and Exit or the close box ask before losing it.
+// file lacks, saves it again once the file is free, tells of a failure once per action, and Exit,
+// the close box, opening another account and creating one ask before losing it.
+#include <algorithm>
+
 #include "accounts/HeldFile.h"
 #include "ui/register/EditingTestSupport.h"
 
@@ -8,7 +11,13 @@ using namespace editing_test;
 
 namespace {
 
+constexpr int CREATE_ACCOUNT = 1002;
+constexpr int OPEN_ACCOUNT = 1003;
+constexpr int NEW_TRANSACTION = 1008;
+constexpr int VIEW_ALL = 1011;
 constexpr int EXIT = 1023;
+constexpr int DATE_FORMAT_MMDDYY = 1026;
+constexpr int ENTRY_BOX = 2120;
 constexpr char SAVE_ERROR_TITLE[] = "Error Saving File";
 constexpr char SAVE_ERROR_TEXT[] =
     "Cannot save Tarvellan data because there is not enough free disk space.\n"
@@ -19,6 +28,7 @@ constexpr char CLOSE_QUESTION[] = "Tarvellan could not save your latest changes.
 const TransactionRecord LUNCH = Row("12/15/09", "", "Lunch", 8, 0);
 const TransactionRecord BUS = Row("12/16/09", "", "Bus", 2, 0);
 const TransactionRecord DINNER = Row("12/15/09", "", "Dinner", 8, 0);
+const TransactionRecord TAXI = Row("12/16/09", "", "Taxi", 2, 0);
 
 class FailedSave : public EditingTest {
  protected:
@@ -40,6 +50,37 @@ class FailedSave : public EditingTest {
     if (title == CLOSE_TITLE && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "box \"" << title << "\": \"" << text << "\""
                                          << (yesAndNo ? "" : " without Yes and No alone");
+  }
+
+  // A second account, "Savings", second in the account list.
+  void WriteSavings() {
+    ACCOUNTDATA header = Header("Savings");
+    const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
+    const Bytes bytes(start, start + sizeof header);
+    ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), bytes));
+  }
+
+  // Up to the close of the open account: "Savings" chosen from the list, or the three create
+  // dialogs answered for "Travel" with the date shown (today). A held account file cannot be
+  // read for the list, which says so and leaves it out.
+  void AnswerDialogsOf(int command, bool held) {
+    if (command == OPEN_ACCOUNT) {
+      if (held) {
+        EXPECT_TRUE(AnswerBox("File Read Error", "Unable to open account " + AccountPath() + "."));
+      }
+      Window list = app().WaitForDialog("Open Existing Account");
+      ASSERT_TRUE(list);
+      app().Press("Down");
+      app().Answer(list, IDOK);
+      return;
+    }
+    for (const char* answer : {"Travel", "100.00", ""}) {
+      Window dialog = app().WaitForDialogWithControl(ENTRY_BOX);
+      ASSERT_TRUE(dialog);
+      if (*answer != '\0') SetWindowTextA(dialog.Child(ENTRY_BOX).handle(), answer);
+      dialog.Child(IDOK).Press();
+      app().WaitUntilGone(dialog);
+    }
   }
 };
 
@@ -125,6 +166,99 @@ TEST_F(FailedSave, TheCloseBoxAsksAndYesEndsWithTheOldFile) {
   EXPECT_EQ(app().WaitForExit(), 0u);
   held.Release();
   EXPECT_EQ(FileBytes(), opened);
+}
+
+// Opening another account and creating one close the open account: after a failed save the
+// close waits for one more save, tried once the command's dialogs are answered. With the file
+// still held the question comes, and No keeps the account open with its rows; once the file is
+// free that save goes through and the command carries on.
+TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
+  const struct {
+    const char* name;
+    int command;
+    const char* titleAfter;
+  } cases[] = {
+      {"Open Existing Account", OPEN_ACCOUNT, "Tarvellan - [Savings]"},
+      {"Create New Account", CREATE_ACCOUNT, "Tarvellan - [Travel]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSavings();
+    OpenAndEdit();
+    const Bytes opened = FileBytes();
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+
+    app().Command(c.command);
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));   // the check before the command
+    AnswerDialogsOf(c.command, true);
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));   // once more before the close
+    EXPECT_TRUE(AnswerCloseQuestion(IDNO));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(app().Main().Title(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]");
+    EXPECT_EQ(Text(0, DESC_COL), "Dinner");
+    EXPECT_FALSE(profile().Exists(profile().AccountFile("CHECK2.TVL")));
+
+    app().Command(c.command);
+    Window box = app().WaitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box.Title(), SAVE_ERROR_TITLE);
+    held.Release();   // before the command's dialogs
+    EXPECT_EQ(FileBytes(), opened);
+    app().Answer(box, IDOK);
+    AnswerDialogsOf(c.command, false);
+    if (c.command == CREATE_ACCOUNT) {
+      EXPECT_TRUE(AnswerBox("Create New Account",
+                            "You will now need to enter any outstanding transactions\n"
+                            "that are not shown on your last statement for this checking account."));
+    }
+    EXPECT_TRUE(app().WaitForText(app().Main(), c.titleAfter));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
+    EXPECT_EQ(app().Close(), 0u);
+  }
+}
+
+// One action tries a failing save once, however many saves its checks make: dropping the blank
+// last row saves and the row check after it saves again; New Transaction saves after its check.
+// The user is told once, and the next action saves.
+TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
+  const struct {
+    const char* name;
+    const char* keysFirst;   // from the blank last row
+    int command;
+    const char* typedAfter;  // into the focused cell once the file is free, before Exit
+  } cases[] = {
+      {"View All from the blank last row", "", VIEW_ALL, ""},
+      {"Date Format from the blank last row", "", DATE_FORMAT_MMDDYY, ""},
+      {"New Transaction on a record", "Up", NEW_TRANSACTION, "12/14/09"},   // the new row's date
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWith({LUNCH, BUS});
+    ClickCell(1, DESC_COL);
+    app().Type("Taxi");
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(FocusIs(2, DATE_COL));
+    if (*c.keysFirst != '\0') app().Press(c.keysFirst);
+    EXPECT_TRUE(NoMessageBox());
+
+    app().Command(c.command);
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(NoMessageBox());
+
+    held.Release();
+    app().Type(c.typedAfter);
+    app().Command(EXIT);
+    EXPECT_EQ(app().WaitForExit(), 0u);
+    const std::vector<std::string> saved = Describe(FileRecords());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), Describe(TAXI)), saved.end());
+  }
 }
 
 }  // namespace

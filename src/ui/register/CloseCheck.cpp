@@ -1,14 +1,19 @@
-// MayCloseMainWindow: the pre-command check, then the question when the register still holds
+// MayCloseOpenAccount: the pre-command check, then the question when the register still holds
 // changes its file lacks.
 #include "ui/register/CloseCheck.h"
 
 #include "accounts/OpenAccountState.h"
+#include "accounts/UserAction.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/PreCommandChecks.h"
 
-bool MayCloseMainWindow(HWND window) {
+bool MayCloseOpenAccount(HWND window) {
   if (!AccountIsOpen) return true;
+  const UserAction action;
+  // Opening and creating ask here once their dialogs are answered: the file may be free by now,
+  // so a save that failed when the command began is tried once more.
+  AllowSaveRetry();
   if (!CheckForErrors(window)) return false;
   // The check saves modified rows; RowsModified still set means that save has just failed.
   if (!RowsModified) return true;

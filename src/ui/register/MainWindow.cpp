@@ -127,7 +127,7 @@ void OnPaint(HWND window) {
 }
 
 void OnClose(HWND window) {
-  if (!MayCloseMainWindow(window)) return;
+  if (!MayCloseOpenAccount(window)) return;
   DestroyWindow(window);
 }
 

@@ -13,6 +13,7 @@
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
 #include "accounts/PrintRegister.h"
+#include "accounts/UserAction.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
 #include "resources/resource.h"
@@ -159,6 +160,7 @@ void StartCalculator(HWND owner) {
 }
 
 bool RunCommand(int id) {
+  const UserAction action;
   switch (id) {
     case CMD_ABOUT: RunThenRefresh(ShowAboutBox); return true;
     case CMD_QUIT: PostClose(); return true;
@@ -174,7 +176,7 @@ bool RunCommand(int id) {
     case CMD_INSERT_DATE: InsertDate(); return true;
     case CMD_CALCULATOR: RunThenRefresh(Calculator); return true;
     case CMD_EXIT:
-      if (!MayCloseMainWindow(g_hWnd)) return true;
+      if (!MayCloseOpenAccount(g_hWnd)) return true;
       PostClose();
       g_Grid.FocusCell(-1, -1);
       return true;

@@ -4,6 +4,7 @@
 
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
+#include "accounts/UserAction.h"
 #include "data/TransactionList.h"
 #include "shell/Log.h"
 #include "ui/register/EditGrid.h"
@@ -11,6 +12,8 @@
 bool CheckForErrors(HWND) {
   // With no account there is nothing to commit (and nothing to save).
   if (!AccountIsOpen) return true;
+  // Dropping the blank row saves and so may the row check: a failing save is tried once.
+  const UserAction action;
   if (!g_Grid.DiscardBlankTail()) return false;
   if (!g_Grid.CheckCurrentRow()) {
     LogMessage("CheckForErrors( hWnd )");

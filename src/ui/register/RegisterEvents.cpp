@@ -7,6 +7,7 @@
 
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
+#include "accounts/UserAction.h"
 #include "data/TransactionList.h"
 #include "shell/Log.h"
 #include "ui/register/EditGrid.h"
@@ -385,6 +386,7 @@ void ResetBeepSeam() { g_BeepSeam = SystemBeep; }
 int32_t EditGrid::ProcessEvent(GridEvent* event) {
   // Without an open account the grid changes nothing.
   if (event == nullptr || !AccountIsOpen || lastFilledRow < 0) return 0;
+  const UserAction action;
   if (event != &g_GridEvent) g_GridEvent = *event;
   GridEvent& current = g_GridEvent;
 
