@@ -245,6 +245,13 @@ bool App::Settle() {
   return false;
 }
 
+bool App::PaintNow(bool all) {
+  ProbeLink* probe = Probe();
+  if (probe && probe->Paint(all, WAIT_MS)) return true;
+  if (IsRunning()) ADD_FAILURE() << "the program did not paint within " << WAIT_MS << " ms";
+  return false;
+}
+
 Window App::ScrollBar() {
   for (const Window& child : Main().Children())
     if (child.ClassName() == "ScrollBar") return child;

@@ -232,6 +232,12 @@ class App {
   // Waits until the program has dispatched every message posted to it so far (or has entered a
   // modal loop while dispatching one). The driver's own actions settle by themselves.
   bool Settle();
+  // For benchmarks: how long the last Press, Type, Click, Drag or Wheel took from sending its
+  // input until the program had taken it all in, in milliseconds.
+  double LastInputMs() const { return lastInputMs_; }
+  // Has the program paint, then and there, what it has left to paint in its main window and the
+  // children (everything, when all); returns once the painting is done.
+  bool PaintNow(bool all = false);
 
   // Ending: Close posts WM_CLOSE to the main window and waits for the exit; WaitForExit returns
   // the exit code, or nothing (and a failure) when the deadline passed; Kill ends it at once,
@@ -257,6 +263,7 @@ class App {
   DWORD processId_ = 0;
   Window main_;
   std::unique_ptr<ProbeLink> probe_;
+  double lastInputMs_ = 0;
 };
 
 // The path of Tarvellan.exe for CreateProcess (TARVELLAN_EXE, a Unix path turned into a DOS one).

@@ -180,9 +180,15 @@ void App::SendInputs(std::vector<INPUT>& inputs) {
   }
   // The marker key comes last: input is fetched in order, so its answer means all was taken in.
   inputs.push_back(probe->KeyMarker());
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
   UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   if (sent != inputs.size()) ADD_FAILURE() << "SendInput took " << sent << " of " << inputs.size();
-  if (!probe->Await(probe->serial(), WAIT_MS) && IsRunning())
+  const bool taken = probe->Await(probe->serial(), WAIT_MS);
+  QueryPerformanceCounter(&end);
+  lastInputMs_ = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+  if (!taken && IsRunning())
     ADD_FAILURE() << "the program did not take in its input within " << WAIT_MS << " ms\n"
                   << DescribeWindows(processId_);
 }

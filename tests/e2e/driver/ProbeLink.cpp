@@ -125,6 +125,10 @@ bool ProbeLink::Settle(DWORD timeoutMs) {
   return ready() && Await(PostMarker(0), timeoutMs);
 }
 
+bool ProbeLink::Paint(bool all, DWORD timeoutMs) {
+  return ready() && Await(PostMarker(all ? e2e_probe::PAINT_ALL : e2e_probe::PAINT_PENDING), timeoutMs);
+}
+
 int ProbeLink::MenuState(int commandId, DWORD timeoutMs) {
   if (!ready() || !Await(PostMarker(static_cast<UINT>(commandId)), timeoutMs)) return -2;
   return block_->menuState;

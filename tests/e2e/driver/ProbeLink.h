@@ -30,6 +30,8 @@ class ProbeLink {
   bool Settle(DWORD timeoutMs);
   // GetMenuState of the main window's menu, read inside the program; -2 when no answer came.
   int MenuState(int commandId, DWORD timeoutMs);
+  // Has the program paint its main window (see e2e_probe::PAINT_PENDING); false when no answer came.
+  bool Paint(bool all, DWORD timeoutMs);
 
  private:
   LONG PostMarker(UINT command);

@@ -28,7 +28,11 @@ bool OpenShared() {
 
 void Answer(LONG serial, UINT command) {
   if (!OpenShared()) return;
-  if (command != 0) {
+  if (command == e2e_probe::PAINT_PENDING || command == e2e_probe::PAINT_ALL) {
+    UINT flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
+    if (command == e2e_probe::PAINT_ALL) flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
+    RedrawWindow(g_block->menuWindow, nullptr, nullptr, flags);
+  } else if (command != 0) {
     HMENU menu = GetMenu(g_block->menuWindow);
     g_block->menuState = menu ? static_cast<int>(GetMenuState(menu, command, MF_BYCOMMAND)) : -1;
   }

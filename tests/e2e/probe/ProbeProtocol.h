@@ -17,6 +17,12 @@ constexpr char PROBE_MESSAGE[] = "TarvellanE2E.Probe";
 // extra information: input is fetched in order, so its answer means all that input was taken in.
 constexpr WORD MARKER_KEY = 0xE8;
 
+// Commands beyond every menu command id: the probe paints the main window and its children then
+// and there (RedrawWindow with RDW_UPDATENOW), only what is left to paint or all of it, and answers
+// once the painting is done.
+constexpr UINT PAINT_PENDING = 0x10001;
+constexpr UINT PAINT_ALL = 0x10002;
+
 // The block (a named file mapping per program process), written by the probe.
 struct ProbeBlock {
   HWND menuWindow;        // set by the driver: whose menu to read
