@@ -536,7 +536,11 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
     std::string label;
     switch (CompareOf(action)) {
       case Compare::Frame: against = FRAME_MS; label = "frame"; break;
-      case Compare::Floor: against = FloorFor(last.floor, changed); label = "floor"; break;
+      case Compare::Floor:
+        // An action that changed no text (the views end on the same records) is held to a frame.
+        against = changed > 0 ? FloorFor(last.floor, changed) : FRAME_MS;
+        label = changed > 0 ? "floor" : "frame";
+        break;
       case Compare::Save: against = last.saveMs + FRAME_MS; label = "save"; break;
       case Compare::Start: against = last.trivialMs; label = "start"; break;
       case Compare::Open: against = FRAME_MS + 2 * last.readMs; label = "frame + 2 reads"; break;
