@@ -8,14 +8,14 @@
 #include "e2e/driver/Driver.h"
 #include "accessories/ShellHandlers.h"
 #include "find/UiAccount.h"
+#include "resources/resource.h"
+#include "ui/framework/DialogIds.h"
 
 namespace {
 
 using namespace e2e;
 using shell_test::FirstLine;
 using shell_test::RecordingHttpHandler;
-
-constexpr int CMD_ABOUT = 1000;
 
 class AboutBoxUiTest : public find_test::AccountAppTest {};
 
@@ -25,14 +25,14 @@ TEST_F(AboutBoxUiTest, TheBoxShowsItsTextsAndItsLinkOpensTheMakersAddress) {
   Window about = app.WaitForDialog("About");
   ASSERT_TRUE(about);
   DWORD_PTR icon = 0;
-  SendMessageTimeoutA(about.Child(2500).handle(), STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon);
+  SendMessageTimeoutA(about.Child(IDC_ABOUT_ICON).handle(), STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 2000, &icon);
   EXPECT_NE(0u, icon);  // the program's CheckIcon
-  EXPECT_EQ("TARVELLAN", about.Child(2501).Text());
-  EXPECT_EQ("Version 4.09", about.Child(2502).Text());
-  EXPECT_EQ(MAKER_LINE_1, about.Child(2505).Text());
-  EXPECT_EQ(MAKER_LINE_2, about.Child(2506).Text());
-  EXPECT_EQ(MAKER_LINE_3, about.Child(2507).Text());
-  Window link = about.Child(2220);
+  EXPECT_EQ("TARVELLAN", about.Child(IDC_ABOUT_NAME).Text());
+  EXPECT_EQ("Version 4.09", about.Child(IDC_ABOUT_VERSION).Text());
+  EXPECT_EQ(MAKER_LINE_1, about.Child(IDC_MAKER_LINE_1).Text());
+  EXPECT_EQ(MAKER_LINE_2, about.Child(IDC_MAKER_LINE_2).Text());
+  EXPECT_EQ(MAKER_LINE_3, about.Child(IDC_MAKER_LINE_3).Text());
+  Window link = about.Child(IDC_HOTLINK);
   EXPECT_EQ("HotLinkText", link.ClassName());
   EXPECT_EQ(MAKER_WEB_ADDRESS, link.Text());
   EXPECT_TRUE(link.IsVisible());
@@ -47,7 +47,7 @@ TEST_F(AboutBoxUiTest, TheBoxShowsItsTextsAndItsLinkOpensTheMakersAddress) {
 
   app.Press("Enter");
   EXPECT_TRUE(app.WaitUntilGone(about));
-  EXPECT_EQ("groceries", Cell(app, 0, find_test::DESCRIPTION).Text());
+  EXPECT_EQ("groceries", Cell(app, 0, CELL_DESCRIPTION).Text());
 }
 
 }  // namespace

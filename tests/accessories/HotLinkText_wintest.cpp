@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "accessories/ShellOpen.h"
+#include "ui/framework/DialogIds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class HotLinkTextTest : public ::testing::Test {
                              nullptr, instance, nullptr);
     ASSERT_NE(nullptr, parent);
     link = CreateWindowExA(0, HOTLINK_CLASS_NAME, "Show me", WS_CHILD | WS_VISIBLE, 0, 0, 380, 30,
-                           parent, reinterpret_cast<HMENU>(2220), instance, nullptr);
+                           parent, reinterpret_cast<HMENU>(IDC_HOTLINK), instance, nullptr);
     ASSERT_NE(nullptr, link);
     font = CreateFontA(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   }

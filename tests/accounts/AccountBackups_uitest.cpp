@@ -14,8 +14,6 @@
 namespace editing_test {
 namespace {
 
-constexpr int CMD_DELETE_ACCOUNT = 1004;
-
 Bytes InfoBytes(const std::string& bank) {
   ClearFields();
   AccountInfoFields[0] = bank;

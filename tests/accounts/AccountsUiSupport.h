@@ -17,23 +17,16 @@
 #include "data/OptionsRecord.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "ui/framework/DialogIds.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace accounts_ui {
 
 using e2e::App;
 using e2e::Bytes;
 using e2e::Window;
-
-constexpr int FIRST_FIELD_ID = 1130;
-constexpr int OPENING_BOX_ID = 1263;
-constexpr int ENDING_BOX_ID = 1264;
-constexpr int ENTRY_ID = 2120;
-constexpr int PROMPT_ID = 2500;
-constexpr int ACCOUNT_LIST_ID = 2110;
-constexpr int FILE_NAME_ID = 2113;
-constexpr int PASSWORD_ID = 2300;
-constexpr int RETRY_ID = 4;
 
 struct Row {
   bool reconciled;
@@ -111,7 +104,7 @@ class AccountsUiTest : public e2e::AppTest {
   Window WaitForPrompt(App& app, const std::string& prompt) {
     Window found;
     app.WaitUntil([&] {
-      found = app.FindDialog([&](const Window& d) { return d.Child(PROMPT_ID).Text() == prompt; });
+      found = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
       return bool(found);
     }, "a dialog with the prompt \"" + prompt + "\"");
     return found;
@@ -137,7 +130,7 @@ class AccountsUiTest : public e2e::AppTest {
     return ::testing::AssertionSuccess();
   }
 
-  std::string Cell(App& app, int row, int column) { return app.Main().Child(FIRST_FIELD_ID + 7 * row + column).Text(); }
+  std::string Cell(App& app, int row, int column) { return app.Main().Child(FieldIdOf(row, column)).Text(); }
   std::string Box(App& app, int id) { return app.Main().Child(id).Text(); }
 };
 

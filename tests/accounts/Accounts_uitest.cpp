@@ -9,10 +9,6 @@ using e2e::STARTUP_CREATE_NEW;
 using e2e::STARTUP_OPEN_EXISTING;
 using e2e::STARTUP_QUIT;
 
-constexpr int CMD_CREATE_ACCOUNT = 1002;
-constexpr int CMD_OPEN_ACCOUNT = 1003;
-constexpr int CMD_DELETE_ACCOUNT = 1004;
-
 class AccountsTest : public AccountsUiTest {
  protected:
   // Starts the program and opens the first account of the list from the start-up dialog.
@@ -53,7 +49,7 @@ TEST_F(AccountsTest, TheCreateDialogsRefuseBadEntriesAndCancelChangesNothing) {
   EnterText(app, "1/5/09");
   ASSERT_TRUE(AnswerBox(app, "Create New Account", ""));
   ASSERT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Overdrawn]"));
-  EXPECT_EQ(Box(app, OPENING_BOX_ID), "-1,000,000.00");
+  EXPECT_EQ(Box(app, OPENING_BALANCE_BOX_ID), "-1,000,000.00");
 
   // From the File menu, Cancel in any of the three dialogs leaves the open account as it was.
   const char* prompts[] = {"Checking Account Name:", "Ending Balance:", "Date:"};
@@ -69,7 +65,7 @@ TEST_F(AccountsTest, TheCreateDialogsRefuseBadEntriesAndCancelChangesNothing) {
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(app.Answer(dialog, IDCANCEL));
     EXPECT_EQ(app.Main().Title(), "Tarvellan - [Overdrawn]");
-    EXPECT_EQ(Box(app, OPENING_BOX_ID), "-1,000,000.00");
+    EXPECT_EQ(Box(app, OPENING_BALANCE_BOX_ID), "-1,000,000.00");
     EXPECT_FALSE(profile().Exists(profile().AccountFile("CHECK2.TVL")));
   }
   EXPECT_EQ(app.Close(), 0u);
@@ -82,12 +78,12 @@ TEST_F(AccountsTest, TheListShowsTheAccountsInSlotOrderWithTheFirstChosen) {
   PressStartup(app, STARTUP_OPEN_EXISTING);
   Window list = app.WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
-  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListSelection(), 0);
-  EXPECT_EQ(list.Child(FILE_NAME_ID).Text(), "CHECK1.TVL");
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 0);
+  EXPECT_EQ(list.Child(IDC_FILE_NAME).Text(), "CHECK1.TVL");
   app.Press("Down");
-  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListSelection(), 1);
-  EXPECT_TRUE(app.WaitForText(list.Child(FILE_NAME_ID), "SAMPLE.TVL"));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 1);
+  EXPECT_TRUE(app.WaitForText(list.Child(IDC_FILE_NAME), "SAMPLE.TVL"));
   ASSERT_TRUE(app.Answer(list, IDCANCEL));
   ASSERT_TRUE(Startup(app));   // cancelled: the start-up dialog again, nothing open
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
@@ -111,7 +107,7 @@ TEST_F(AccountsTest, AFileThatIsNotAnAccountIsRefused) {
   ASSERT_TRUE(AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
   ASSERT_TRUE(Startup(app));
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
-  EXPECT_EQ(Cell(app, 0, 3), "");
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
   PressStartup(app, STARTUP_QUIT);
   EXPECT_EQ(app.WaitForExit(), 0u);
 }
@@ -121,22 +117,22 @@ TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
   for (int i = 0; i < 1000; ++i) rows.push_back({false, "Row " + std::to_string(i), 1, 0});
   WriteAccount("CHECK1.TVL", "Busy", rows);
   App& app = OpenFirstAccount("Tarvellan - [Busy]");
-  EXPECT_EQ(Cell(app, 0, 3), "Row 982");
-  EXPECT_EQ(Cell(app, 17, 3), "Row 999");
-  EXPECT_EQ(Cell(app, 17, 6), "-1,000.00");
-  for (int column = 0; column < 7; ++column) EXPECT_EQ(Cell(app, 18, column), "") << column;
-  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 7 * 17 + 1);
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "Row 982");
+  EXPECT_EQ(Cell(app, 17, CELL_DESCRIPTION), "Row 999");
+  EXPECT_EQ(Cell(app, 17, CELL_BALANCE), "-1,000.00");
+  for (int column = 0; column < GRID_COLUMNS; ++column) EXPECT_EQ(Cell(app, 18, column), "") << column;
+  EXPECT_EQ(app.FocusId(), FieldIdOf(17, CELL_DATE));
   EXPECT_EQ(app.Close(), 0u);
 }
 
 TEST_F(AccountsTest, ASettledRegisterShowsOneEmptyRowWithTheOpeningBalance) {
   WriteAccount("CHECK1.TVL", "Settled", {{true, "OPENING BALANCE", 0, 250}, {true, "Salary", 0, 50}});
   App& app = OpenFirstAccount("Tarvellan - [Settled]");
-  EXPECT_EQ(Cell(app, 0, 3), "");
-  EXPECT_EQ(Cell(app, 0, 6), "300.00");
-  EXPECT_EQ(Cell(app, 1, 6), "");
-  EXPECT_EQ(Box(app, OPENING_BOX_ID), "300.00");
-  EXPECT_EQ(Box(app, ENDING_BOX_ID), "300.00");
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
+  EXPECT_EQ(Cell(app, 0, CELL_BALANCE), "300.00");
+  EXPECT_EQ(Cell(app, 1, CELL_BALANCE), "");
+  EXPECT_EQ(Box(app, OPENING_BALANCE_BOX_ID), "300.00");
+  EXPECT_EQ(Box(app, ENDING_BALANCE_BOX_ID), "300.00");
   EXPECT_EQ(app.Close(), 0u);
 }
 
@@ -152,17 +148,17 @@ TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
   ASSERT_TRUE(app.Answer(list, IDOK));
   Window verify = app.WaitForDialog("Delete Account Verification");
   ASSERT_TRUE(verify);
-  EXPECT_EQ(verify.Child(2110).Text(), "Sample Account");
-  EXPECT_EQ(verify.Child(FILE_NAME_ID).Text(), "SAMPLE.TVL");
+  EXPECT_EQ(verify.Child(IDC_DELETE_ACCOUNT_NAME).Text(), "Sample Account");
+  EXPECT_EQ(verify.Child(IDC_FILE_NAME).Text(), "SAMPLE.TVL");
   ASSERT_TRUE(app.Answer(verify, IDOK));
   EXPECT_FALSE(profile().Exists(profile().AccountFile("SAMPLE.TVL")));
   EXPECT_EQ(app.Main().Title(), "Tarvellan - [Household]");
-  EXPECT_EQ(Cell(app, 0, 3), "Rent");
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "Rent");
 
   app.Command(CMD_DELETE_ACCOUNT);
   Window second = app.WaitForDialog("Delete Existing Account");
   ASSERT_TRUE(second);
-  EXPECT_EQ(second.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household"}));
+  EXPECT_EQ(second.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household"}));
   ASSERT_TRUE(app.Answer(second, IDOK));
   Window confirm = app.WaitForDialog("Delete Account Verification");
   ASSERT_TRUE(confirm);
@@ -172,8 +168,8 @@ TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
   EXPECT_FALSE(profile().Exists(profile().AccountFile()));
   EXPECT_FALSE(profile().Exists(profile().AccountFile("CHECK1I.TVL")));
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
-  EXPECT_EQ(Cell(app, 0, 3), "");
-  EXPECT_EQ(Box(app, ENDING_BOX_ID), "");
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
+  EXPECT_EQ(Box(app, ENDING_BALANCE_BOX_ID), "");
   account.Child(STARTUP_QUIT).Press();
   EXPECT_EQ(app.WaitForExit(), 0u);
   EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), "");
@@ -200,12 +196,12 @@ TEST_F(AccountsTest, AnAccountThatFailedToOpenCanStillBeDeleted) {
   app.Command(CMD_DELETE_ACCOUNT);
   Window list = app.WaitForDialog("Delete Existing Account");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list.Child(ACCOUNT_LIST_ID).ListItems(), (std::vector<std::string>{"Household", "Damaged"}));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household", "Damaged"}));
   app.Press("Down");
   ASSERT_TRUE(app.Answer(list, IDOK));
   Window verify = app.WaitForDialog("Delete Account Verification");
   ASSERT_TRUE(verify);
-  EXPECT_EQ(verify.Child(FILE_NAME_ID).Text(), "SAMPLE.TVL");
+  EXPECT_EQ(verify.Child(IDC_FILE_NAME).Text(), "SAMPLE.TVL");
   ASSERT_TRUE(app.Answer(verify, IDOK));
   EXPECT_FALSE(profile().Exists(profile().AccountFile("SAMPLE.TVL")));
   EXPECT_TRUE(profile().Exists(profile().AccountFile()));

@@ -6,8 +6,6 @@ using namespace editing_test;
 
 namespace {
 
-constexpr int BALANCE = 1010;
-constexpr int STATEMENT_BOX = 2120;
 constexpr char TITLE[] = "Balance Tarvellan";
 constexpr char QUESTION[] =
     "Have you typed the letter \"R\" beside each transaction that is listed on your bank statement?";
@@ -22,7 +20,7 @@ class Balancing : public EditingTest {
 
   // Balance Tarvellan up to the statement dialog; null when it did not come.
   Window StartBalancing() {
-    app().Command(BALANCE);
+    app().Command(CMD_BALANCE);
     Window box = app().WaitForMessageBox();
     if (!box) return Window();
     EXPECT_EQ(box.Title(), TITLE);
@@ -32,7 +30,7 @@ class Balancing : public EditingTest {
   }
 
   void EnterStatement(const Window& dialog, const std::string& text) {
-    SetWindowTextA(dialog.Child(STATEMENT_BOX).handle(), text.c_str());
+    SetWindowTextA(dialog.Child(IDC_ENTRY).handle(), text.c_str());
     dialog.Child(IDOK).Press();
   }
 };
@@ -55,7 +53,7 @@ TEST_F(Balancing, TheStatementIsComparedWithTheReconciledRows) {
     SCOPED_TRACE(c.statement);
     Window dialog = StartBalancing();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog.Child(STATEMENT_BOX).Text(), "0.00");
+    EXPECT_EQ(dialog.Child(IDC_ENTRY).Text(), "0.00");
     EnterStatement(dialog, c.statement);
     EXPECT_TRUE(AnswerBox(TITLE, c.report));
   }
@@ -77,7 +75,7 @@ TEST_F(Balancing, ARefusedStatementKeepsTheDialogAndCancelEndsQuietly) {
 
 TEST_F(Balancing, NoGivesOnlyTheHelpHint) {
   OpenThreeRows();
-  app().Command(BALANCE);
+  app().Command(CMD_BALANCE);
   EXPECT_TRUE(AnswerBox(TITLE, QUESTION, IDNO));
   EXPECT_TRUE(AnswerBox(TITLE, "Select HELP for details on balancing your checking account."));
   EXPECT_TRUE(NoMessageBox());

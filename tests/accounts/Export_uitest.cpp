@@ -2,6 +2,7 @@
 // the documents folder, each type's exact file, the question before a file is replaced, and
 // Cancel. The files are also left for the real importers that scripts/test.sh runs over them.
 #include <windows.h>
+#include <dlgs.h>
 
 #include <cstring>
 #include <string>
@@ -12,17 +13,17 @@
 #include "data/AccountData.h"
 #include "data/ExportFixture.h"
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
+#include "ui/register/RegisterLayout.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int CMD_EXPORT = 1031;
-constexpr int ENDING_BOX_ID = 1264;
 // Controls of the system's Save As dialog.
-constexpr int SAVE_IN_ID = 1137;
-constexpr int FILE_NAME_ID = 1148;
-constexpr int FILE_TYPE_ID = 1136;
+constexpr int SAVE_IN_ID = cmb2;
+constexpr int FILE_NAME_ID = cmb13;
+constexpr int FILE_TYPE_ID = cmb1;
 
 Bytes FixtureAccount() {
   ACCOUNTDATA header;
@@ -69,8 +70,8 @@ TEST_F(Export, EachTypeWritesEveryRowUnderTheAccountsNameInDocuments) {
   const std::string csv = profile().Documents() + "\\register.csv";
 
   // The Current view is on screen: the export has the reconciled rows all the same.
-  ASSERT_TRUE(app.MenuChecked(1012));
-  app.Command(CMD_EXPORT);
+  ASSERT_TRUE(app.MenuChecked(CMD_VIEW_CURRENT));
+  app.Command(CMD_EXPORT_ACCOUNT);
   Window dialog = app.WaitForDialog("Export Account Data");
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog.Child(SAVE_IN_ID).Text(), "Documents");
@@ -81,7 +82,7 @@ TEST_F(Export, EachTypeWritesEveryRowUnderTheAccountsNameInDocuments) {
   ASSERT_TRUE(app.WaitUntilGone(dialog));
   EXPECT_EQ(profile().Read(qif).value_or(Bytes{}), BytesOf(export_fixture::QIF));
 
-  app.Command(CMD_EXPORT);
+  app.Command(CMD_EXPORT_ACCOUNT);
   dialog = app.WaitForDialog("Export Account Data");
   ASSERT_TRUE(dialog);
   app.Press("Alt+T");
@@ -96,7 +97,7 @@ TEST_F(Export, EachTypeWritesEveryRowUnderTheAccountsNameInDocuments) {
 
   KeepForImporters("export.qif", profile().Read(qif).value_or(Bytes{}));
   KeepForImporters("export.csv", profile().Read(csv).value_or(Bytes{}));
-  KeepForImporters("ending-balance.txt", BytesOf(app.Main().Child(ENDING_BOX_ID).Text()));
+  KeepForImporters("ending-balance.txt", BytesOf(app.Main().Child(ENDING_BALANCE_BOX_ID).Text()));
 }
 
 TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
@@ -106,7 +107,7 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
 
   for (const int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer == IDNO ? "No" : "Yes");
-    app.Command(CMD_EXPORT);
+    app.Command(CMD_EXPORT_ACCOUNT);
     Window dialog = app.WaitForDialog("Export Account Data");
     ASSERT_TRUE(dialog);
     app.Press("Enter");
@@ -122,7 +123,7 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
   }
   EXPECT_EQ(profile().Read(qif).value_or(Bytes{}), BytesOf(export_fixture::QIF));
 
-  app.Command(CMD_EXPORT);
+  app.Command(CMD_EXPORT_ACCOUNT);
   Window dialog = app.WaitForDialog("Export Account Data");
   ASSERT_TRUE(dialog);
   app.Press("Alt+N");
@@ -131,7 +132,7 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
   ASSERT_TRUE(app.WaitUntilGone(dialog));
   EXPECT_FALSE(profile().Exists(profile().Documents() + "\\cancelled.qif"));
   EXPECT_FALSE(app.FindMessageBox());
-  EXPECT_EQ(app.Main().Child(ENDING_BOX_ID).Text(), "999,736.73");
+  EXPECT_EQ(app.Main().Child(ENDING_BALANCE_BOX_ID).Text(), "999,736.73");
 }
 
 }  // namespace

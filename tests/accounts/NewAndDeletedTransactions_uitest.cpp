@@ -7,14 +7,13 @@ using namespace editing_test;
 
 namespace {
 
-constexpr int NEW_TRANSACTION = 1008, DELETE_TRANSACTION = 1009;
 const TransactionRecord OPENING = Row("12/1/08", "", "OPENING BALANCE", 0, 500, true);
 
 class Transactions : public EditingTest {
  protected:
   // Delete Transaction, answering its question.
   ::testing::AssertionResult Delete(int answer = IDYES) {
-    app().Command(DELETE_TRANSACTION);
+    app().Command(CMD_DELETE_TRANSACTION);
     return AnswerBox("Delete Transaction", "Are you sure?", answer);
   }
 };
@@ -23,7 +22,7 @@ TEST_F(Transactions, ANewRowGoesAboveTheFocusRowAndIsSortedOnceDated) {
   const TransactionRecord a = Row("1/5/09", "", "A", 1, 0), b = Row("1/9/09", "", "B", 2, 0);
   OpenWith({OPENING, a, b});
   EXPECT_TRUE(FocusIs(1, DATE_COL));
-  app().Command(NEW_TRANSACTION);
+  app().Command(CMD_NEW_TRANSACTION);
   EXPECT_TRUE(FocusIs(1, DATE_COL));
   EXPECT_EQ(Text(0, DESC_COL), "A");
   EXPECT_EQ(RowText(1).substr(0, 6), "||||||");
@@ -42,7 +41,7 @@ TEST_F(Transactions, ANewRowGoesAboveTheFocusRowAndIsSortedOnceDated) {
 TEST_F(Transactions, NewTransactionOnTheEmptyBlankRowDoesNothing) {
   OpenWith({OPENING, Row("1/5/09", "", "A", 1, 0)});
   app().Press("Down");
-  app().Command(NEW_TRANSACTION);
+  app().Command(CMD_NEW_TRANSACTION);
   EXPECT_TRUE(FocusIs(1, DATE_COL));
   EXPECT_EQ(Text(0, DESC_COL), "A");
   EXPECT_EQ(RowText(2), "||||||");
@@ -82,7 +81,7 @@ TEST_F(Transactions, NoLeavesTheRegisterAndTheFocusAsTheyWere) {
 
 TEST_F(Transactions, TheLastRemainingRowIsNeverDeleted) {
   const TransactionRecord only = Row("1/5/09", "", "Only", 1, 0);
-  for (int command : {1012, 1011}) {   // the rule holds in either view
+  for (int command : {CMD_VIEW_CURRENT, CMD_VIEW_ALL}) {   // the rule holds in either view
     SCOPED_TRACE(command);
     OpenWith({only});
     app().Command(command);

@@ -11,13 +11,6 @@ using namespace editing_test;
 
 namespace {
 
-constexpr int CREATE_ACCOUNT = 1002;
-constexpr int OPEN_ACCOUNT = 1003;
-constexpr int NEW_TRANSACTION = 1008;
-constexpr int VIEW_ALL = 1011;
-constexpr int EXIT = 1023;
-constexpr int DATE_FORMAT_MMDDYY = 1026;
-constexpr int ENTRY_BOX = 2120;
 constexpr char SAVE_ERROR_TITLE[] = "Error Saving File";
 constexpr char SAVE_ERROR_TEXT[] =
     "Cannot save Tarvellan data because there is not enough free disk space.\n"
@@ -64,7 +57,7 @@ class FailedSave : public EditingTest {
   // dialogs answered for "Travel" with the date shown (today). A held account file cannot be
   // read for the list, which says so and leaves it out.
   void AnswerDialogsOf(int command, bool held) {
-    if (command == OPEN_ACCOUNT) {
+    if (command == CMD_OPEN_ACCOUNT) {
       if (held) {
         EXPECT_TRUE(AnswerBox("File Read Error", "Unable to open account " + AccountPath() + "."));
       }
@@ -75,9 +68,9 @@ class FailedSave : public EditingTest {
       return;
     }
     for (const char* answer : {"Travel", "100.00", ""}) {
-      Window dialog = app().WaitForDialogWithControl(ENTRY_BOX);
+      Window dialog = app().WaitForDialogWithControl(IDC_ENTRY);
       ASSERT_TRUE(dialog);
-      if (*answer != '\0') SetWindowTextA(dialog.Child(ENTRY_BOX).handle(), answer);
+      if (*answer != '\0') SetWindowTextA(dialog.Child(IDC_ENTRY).handle(), answer);
       dialog.Child(IDOK).Press();
       app().WaitUntilGone(dialog);
     }
@@ -110,7 +103,7 @@ TEST_F(FailedSave, ExitSavesWhatTheFailedSaveCouldNot) {
     app().Press("Down");
     EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
   }
-  app().Command(EXIT);
+  app().Command(CMD_EXIT);
   EXPECT_EQ(app().WaitForExit(), 0u);
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
 }
@@ -141,7 +134,7 @@ TEST_F(FailedSave, ExitAsksAndNoKeepsTheRegisterForAnotherTry) {
   const Bytes opened = FileBytes();
   HeldFile held(AccountPath());
   ASSERT_TRUE(held.held());
-  app().Command(EXIT);
+  app().Command(CMD_EXIT);
   EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
   EXPECT_TRUE(AnswerCloseQuestion(IDNO));
   EXPECT_TRUE(NoMessageBox());
@@ -150,7 +143,7 @@ TEST_F(FailedSave, ExitAsksAndNoKeepsTheRegisterForAnotherTry) {
 
   held.Release();
   EXPECT_EQ(FileBytes(), opened);
-  app().Command(EXIT);
+  app().Command(CMD_EXIT);
   EXPECT_EQ(app().WaitForExit(), 0u);
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
 }
@@ -178,8 +171,8 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     int command;
     const char* titleAfter;
   } cases[] = {
-      {"Open Existing Account", OPEN_ACCOUNT, "Tarvellan - [Savings]"},
-      {"Create New Account", CREATE_ACCOUNT, "Tarvellan - [Travel]"},
+      {"Open Existing Account", CMD_OPEN_ACCOUNT, "Tarvellan - [Savings]"},
+      {"Create New Account", CMD_CREATE_ACCOUNT, "Tarvellan - [Travel]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,7 +202,7 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     EXPECT_EQ(FileBytes(), opened);
     app().Answer(box, IDOK);
     AnswerDialogsOf(c.command, false);
-    if (c.command == CREATE_ACCOUNT) {
+    if (c.command == CMD_CREATE_ACCOUNT) {
       EXPECT_TRUE(AnswerBox("Create New Account",
                             "You will now need to enter any outstanding transactions\n"
                             "that are not shown on your last statement for this checking account."));
@@ -231,9 +224,9 @@ TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
     int command;
     const char* typedAfter;  // into the focused cell once the file is free, before Exit
   } cases[] = {
-      {"View All from the blank last row", "", VIEW_ALL, ""},
-      {"Date Format from the blank last row", "", DATE_FORMAT_MMDDYY, ""},
-      {"New Transaction on a record", "Up", NEW_TRANSACTION, "12/14/09"},   // the new row's date
+      {"View All from the blank last row", "", CMD_VIEW_ALL, ""},
+      {"Date Format from the blank last row", "", CMD_DATE_MMDDYY, ""},
+      {"New Transaction on a record", "Up", CMD_NEW_TRANSACTION, "12/14/09"},   // the new row's date
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +247,7 @@ TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
 
     held.Release();
     app().Type(c.typedAfter);
-    app().Command(EXIT);
+    app().Command(CMD_EXIT);
     EXPECT_EQ(app().WaitForExit(), 0u);
     const std::vector<std::string> saved = Describe(FileRecords());
     EXPECT_NE(std::find(saved.begin(), saved.end(), Describe(TAXI)), saved.end());

@@ -5,12 +5,13 @@
 
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
+#include "ui/framework/DialogIds.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace e2e {
 namespace {
 
 constexpr int STATUS_ID = 1999;   // the stand-in's line that shows what it received
-constexpr int FIRST_FIELD = 1130;
 
 std::string FakeExe() {
   char path[MAX_PATH] = "";
@@ -82,8 +83,8 @@ TEST_F(DriverTest, ListDialogItemsSelectionAndStaticTexts) {
   startup.Child(STARTUP_OPEN_EXISTING).Press();
   Window list = app.WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list.Child(2110).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
-  EXPECT_EQ(list.Child(2110).ListSelection(), 1);
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 1);
   EXPECT_EQ(list.StaticTexts(), std::vector<std::string>{"Account:"});
   EXPECT_EQ(list.Owner(), app.Main());
   ASSERT_TRUE(app.Answer(list, IDCANCEL));
@@ -93,16 +94,16 @@ TEST_F(DriverTest, ListDialogItemsSelectionAndStaticTexts) {
 
 TEST_F(DriverTest, TypedTextAndKeysReachTheFocusedField) {
   App& app = LaunchWithAccount();
-  ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == FIRST_FIELD + 1; }, "focus on 1131"));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == FIRST_FIELD_ID + 1; }, "focus on 1131"));
 
   app.Type("12/15/09 Caf\xE9 & Co.");
   EXPECT_EQ(app.Focus().Text(), "12/15/09 Caf\xE9 & Co.");
   app.Press("Left Shift+Home");
   EXPECT_EQ(app.Focus().Selection(), std::make_pair(0, 18));
   app.Press("Shift+Tab");
-  EXPECT_EQ(app.FocusId(), FIRST_FIELD);
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID);
   app.Press("Tab Tab Tab");
-  EXPECT_EQ(app.FocusId(), FIRST_FIELD + 3);
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 3);
   app.Press("Backspace");   // an empty field stays empty
   app.Type("ab");
   app.Press("Left Backspace Home Delete");
@@ -151,12 +152,12 @@ TEST_F(DriverTest, MenuChecksCommandsAndTheAltKeyPath) {
 
 TEST_F(DriverTest, MouseClickWheelAndScrollBar) {
   App& app = LaunchWithAccount();
-  Window field = app.Main().Child(FIRST_FIELD + 10);
+  Window field = app.Main().Child(FIRST_FIELD_ID + 10);
   app.Click(field);
-  EXPECT_EQ(app.FocusId(), FIRST_FIELD + 10);
-  Window corner = app.Main().Child(FIRST_FIELD + 12);
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 10);
+  Window corner = app.Main().Child(FIRST_FIELD_ID + 12);
   app.Click(corner, 1, 2);   // a point near the corner: the position must be exact
-  EXPECT_EQ(app.FocusId(), FIRST_FIELD + 12);
+  EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 12);
   POINT expected{1, 2}, cursor{};
   ClientToScreen(corner.handle(), &expected);
   GetCursorPos(&cursor);
@@ -183,7 +184,7 @@ TEST_F(DriverTest, WindowGeometry) {
   RECT outer = app.Main().ScreenRect();
   EXPECT_EQ(outer.right - outer.left, 800);
   EXPECT_EQ(outer.bottom - outer.top, 600);
-  RECT cell = app.Main().Child(FIRST_FIELD + 8).RectInParent();   // row 1, date field
+  RECT cell = app.Main().Child(FieldIdOf(1, CELL_DATE)).RectInParent();
   EXPECT_EQ(cell.left, 24);
   EXPECT_EQ(cell.top, 51);
   EXPECT_EQ(cell.right - cell.left, 67);

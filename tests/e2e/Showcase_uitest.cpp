@@ -10,17 +10,12 @@
 #include <utility>
 
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
+#include "ui/framework/DialogIds.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace e2e {
 namespace {
-
-constexpr int FIRST_FIELD = 1130;
-constexpr int ENTRY_ID = 2120;   // the edit box of each create dialog and of the statement dialog
-constexpr int PROMPT_ID = 2500;  // the create dialog's prompt, which tells the three apart
-constexpr int R_COLUMN = 0, DATE_COLUMN = 1, DESCRIPTION_COLUMN = 3, BALANCE_COLUMN = 6;
-constexpr int OPENING_BOX = 1263, ENDING_BOX = 1264;
-constexpr int CMD_BALANCE = 1010, CMD_VIEW_ALL = 1011, CMD_VIEW_CURRENT = 1012;
-constexpr int FIND_TEXT = 2310;
 
 struct Transaction {
   const char* date;
@@ -46,10 +41,10 @@ class Showcase : public AppTest {
   void Answer(App& app, const std::string& prompt, const std::string& text, const char* pose = nullptr) {
     Window dialog;
     ASSERT_TRUE(app.WaitUntil([&] {
-      dialog = app.FindDialog([&](const Window& d) { return d.Child(PROMPT_ID).Text() == prompt; });
+      dialog = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
       return bool(dialog);
     }, "the dialog asking for \"" + prompt + "\""));
-    ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == ENTRY_ID; }, "the focus on the entry"));
+    ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == IDC_ENTRY; }, "the focus on the entry"));
     app.Press("End Shift+Home");
     app.Type(text);
     if (pose != nullptr) PoseForTheScreenshot(app, pose);
@@ -58,7 +53,7 @@ class Showcase : public AppTest {
   }
 
   Window Cell(App& app, int row, int column) {
-    return app.Main().Child(FIRST_FIELD + 7 * row + column);
+    return app.Main().Child(FieldIdOf(row, column));
   }
 
   // Lets scripts/screenshot.sh photograph the screen: writes the pose's name and the rectangle
@@ -111,29 +106,29 @@ TEST_F(Showcase, ANewAccountTypedMarkedBalancedAndSearched) {
     ASSERT_FALSE(app.FindMessageBox()) << "a message after typing " << t.description;
   }
   for (int row = 0; row < 5; ++row) {
-    EXPECT_EQ(Cell(app, row, DESCRIPTION_COLUMN).Text(), SESSION[row].description) << "row " << row;
-    EXPECT_EQ(Cell(app, row, BALANCE_COLUMN).Text(), SESSION[row].balance) << "row " << row;
+    EXPECT_EQ(Cell(app, row, CELL_DESCRIPTION).Text(), SESSION[row].description) << "row " << row;
+    EXPECT_EQ(Cell(app, row, CELL_BALANCE).Text(), SESSION[row].balance) << "row " << row;
   }
-  EXPECT_EQ(app.Main().Child(OPENING_BOX).Text(), "1,250.00");
-  EXPECT_EQ(app.Main().Child(ENDING_BOX).Text(), "1,579.33");
-  app.Click(Cell(app, 5, DATE_COLUMN));   // the new row's date, ready for more
+  EXPECT_EQ(app.Main().Child(OPENING_BALANCE_BOX_ID).Text(), "1,250.00");
+  EXPECT_EQ(app.Main().Child(ENDING_BALANCE_BOX_ID).Text(), "1,579.33");
+  app.Click(Cell(app, 5, CELL_DATE));   // the new row's date, ready for more
   PoseForTheScreenshot(app, "register");
 
   // The statement lists the first three: in the All view they are marked R and stay in sight.
   app.Command(CMD_VIEW_ALL);
   for (int row = 1; row <= 3; ++row) {
-    app.Click(Cell(app, row, R_COLUMN));
+    app.Click(Cell(app, row, CELL_R));
     app.Type("r");
   }
-  app.Click(Cell(app, 6, DATE_COLUMN));
-  EXPECT_EQ(app.Main().Child(OPENING_BOX).Text(), "2,489.33");
+  app.Click(Cell(app, 6, CELL_DATE));
+  EXPECT_EQ(app.Main().Child(OPENING_BALANCE_BOX_ID).Text(), "2,489.33");
   app.Command(CMD_BALANCE);
   Window question = app.WaitForMessageBox();
   ASSERT_TRUE(question);
   ASSERT_TRUE(app.Answer(question, IDYES));
   Window statement = app.WaitForDialog("Balance Tarvellan");
   ASSERT_TRUE(statement);
-  app.Click(statement.Child(ENTRY_ID));
+  app.Click(statement.Child(IDC_ENTRY));
   app.Press("End Shift+Home");
   app.Type("2,489.33");
   PoseForTheScreenshot(app, "balance");
@@ -146,18 +141,18 @@ TEST_F(Showcase, ANewAccountTypedMarkedBalancedAndSearched) {
 
   // The Current view: what has not cleared yet.
   app.Command(CMD_VIEW_CURRENT);
-  EXPECT_EQ(Cell(app, 0, DESCRIPTION_COLUMN).Text(), SESSION[3].description);
-  EXPECT_EQ(Cell(app, 1, DESCRIPTION_COLUMN).Text(), SESSION[4].description);
+  EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION).Text(), SESSION[3].description);
+  EXPECT_EQ(Cell(app, 1, CELL_DESCRIPTION).Text(), SESSION[4].description);
   PoseForTheScreenshot(app, "current");
 
   app.Press("Ctrl+F");
   Window find = app.WaitForDialog("Find");
   ASSERT_TRUE(find);
-  app.Click(find.Child(FIND_TEXT));
+  app.Click(find.Child(IDC_FIND_TEXT));
   app.Press("End Shift+Home");   // over the selected date the dialog proposes
   app.Type("cash");
   app.Press("Enter");
-  EXPECT_EQ(Cell(app, 1, DESCRIPTION_COLUMN).Selection(), std::make_pair(0, 4));   // "Cash"
+  EXPECT_EQ(Cell(app, 1, CELL_DESCRIPTION).Selection(), std::make_pair(0, 4));   // "Cash"
   PoseForTheScreenshot(app, "find");
   EXPECT_EQ(app.Close(), 0u);
 }

@@ -17,10 +17,6 @@ namespace {
 using namespace e2e;
 using namespace find_test;
 
-constexpr int FIND_TEXT = 2310, WHOLE_WORD = 2311, MATCH_CASE = 2312;
-constexpr int BALANCE = 6;
-constexpr int CMD_FIND = 1040, VIEW_ALL = 1011, FORMAT_DMY = 1027;
-
 using Range = std::pair<int, int>;
 
 class FindTest : public AccountAppTest {
@@ -34,14 +30,14 @@ class FindTest : public AccountAppTest {
   // then Enter, which is "Find Next" while there is text.
   void Search(App& app, const Window& find, const std::string& text, bool wholeWord = false,
               bool matchCase = false) {
-    if (find.Child(WHOLE_WORD).IsChecked() != wholeWord) app.Click(find.Child(WHOLE_WORD));
-    if (find.Child(MATCH_CASE).IsChecked() != matchCase) app.Click(find.Child(MATCH_CASE));
-    app.Click(find.Child(FIND_TEXT));
+    if (find.Child(IDC_FIND_WHOLE_WORD).IsChecked() != wholeWord) app.Click(find.Child(IDC_FIND_WHOLE_WORD));
+    if (find.Child(IDC_FIND_MATCH_CASE).IsChecked() != matchCase) app.Click(find.Child(IDC_FIND_MATCH_CASE));
+    app.Click(find.Child(IDC_FIND_TEXT));
     app.Press("End Shift+Home");
     app.Type(text);
-    EXPECT_EQ(text, find.Child(FIND_TEXT).Text());
-    EXPECT_EQ(wholeWord, find.Child(WHOLE_WORD).IsChecked());
-    EXPECT_EQ(matchCase, find.Child(MATCH_CASE).IsChecked());
+    EXPECT_EQ(text, find.Child(IDC_FIND_TEXT).Text());
+    EXPECT_EQ(wholeWord, find.Child(IDC_FIND_WHOLE_WORD).IsChecked());
+    EXPECT_EQ(matchCase, find.Child(IDC_FIND_MATCH_CASE).IsChecked());
     app.Press("Enter");
   }
 
@@ -52,7 +48,7 @@ class FindTest : public AccountAppTest {
     EXPECT_EQ("Tarvellan", box.Title());
     EXPECT_EQ("Cannot find \"" + text + "\"", box.MessageText());
     ASSERT_TRUE(app.Answer(box, IDOK));
-    EXPECT_TRUE(app.WaitUntil([&] { return app.FocusId() == FIND_TEXT; }, "the focus in Find"));
+    EXPECT_TRUE(app.WaitUntil([&] { return app.FocusId() == IDC_FIND_TEXT; }, "the focus in Find"));
   }
 
   // The button that Enter presses, and whether its look says so (and only its look).
@@ -81,12 +77,12 @@ class FindTest : public AccountAppTest {
 
 TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
   App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
-  app.Click(Cell(app, 0, DESCRIPTION));
+  app.Click(Cell(app, 0, CELL_DESCRIPTION));
   app.Press("End");  // a caret, nothing selected
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
-  EXPECT_EQ("", find.Child(FIND_TEXT).Text());
-  EXPECT_EQ(FIND_TEXT, app.FocusId());
+  EXPECT_EQ("", find.Child(IDC_FIND_TEXT).Text());
+  EXPECT_EQ(IDC_FIND_TEXT, app.FocusId());
   EXPECT_FALSE(find.Child(IDOK).IsEnabled());
   EXPECT_EQ(IDCANCEL, DefaultButton(find));
 
@@ -99,7 +95,7 @@ TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
 
   app.Press("Enter");  // without text Enter means Cancel
   EXPECT_TRUE(app.WaitUntilGone(find));
-  EXPECT_EQ("groceries", Cell(app, 0, DESCRIPTION).Text());
+  EXPECT_EQ("groceries", Cell(app, 0, CELL_DESCRIPTION).Text());
 }
 
 TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
@@ -107,7 +103,7 @@ TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
                           {"", "20090112", "120", "12 eggs, 12 apples", 12, 0},
                           {"", "20090113", "", "groceries", 30, 0},
                           {"", "20090114", "", "rent", 1212.5, 0}});
-  app.Click(Cell(app, 0, DATE));  // the opening row is reconciled: the Current view starts at eggs
+  app.Click(Cell(app, 0, CELL_DATE));  // the opening row is reconciled: the Current view starts at eggs
   app.Press("Home");
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
@@ -117,25 +113,25 @@ TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
     int row, field;
     Range selected;
   } const walk[] = {
-      {0, DATE, {3, 5}},         {0, NUM, {0, 2}},     {0, DESCRIPTION, {0, 2}},
-      {0, DESCRIPTION, {9, 11}}, {0, PAYMENT, {0, 2}}, {2, PAYMENT, {3, 5}},  // 1,212.50
-      {0, DATE, {3, 5}},  // round to the top again
+      {0, CELL_DATE, {3, 5}},         {0, CELL_NUM, {0, 2}},     {0, CELL_DESCRIPTION, {0, 2}},
+      {0, CELL_DESCRIPTION, {9, 11}}, {0, CELL_PAYMENT, {0, 2}}, {2, CELL_PAYMENT, {3, 5}},  // 1,212.50
+      {0, CELL_DATE, {3, 5}},  // round to the top again
   };
   for (const Stop& stop : walk) {
     SCOPED_TRACE(testing::Message() << "row " << stop.row << ", field " << stop.field);
     app.Press("Enter");
     EXPECT_EQ(stop.selected, Cell(app, stop.row, stop.field).Selection());
-    EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, DESCRIPTION).Text());  // three rows: no scroll
-    EXPECT_EQ(FIND_TEXT, app.FocusId());  // the keyboard stays in the dialog
+    EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, CELL_DESCRIPTION).Text());  // three rows: no scroll
+    EXPECT_EQ(IDC_FIND_TEXT, app.FocusId());  // the keyboard stays in the dialog
   }
 
   app.Press("End Backspace Backspace");
   app.Type("xyz");
   app.Press("Enter");
   ExpectCannotFind(app, "xyz");
-  EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, DESCRIPTION).Text());
-  EXPECT_EQ("rent", Cell(app, 2, DESCRIPTION).Text());
-  EXPECT_EQ(Range(3, 5), Cell(app, 0, DATE).Selection());  // the last match selected again
+  EXPECT_EQ("12 eggs, 12 apples", Cell(app, 0, CELL_DESCRIPTION).Text());
+  EXPECT_EQ("rent", Cell(app, 2, CELL_DESCRIPTION).Text());
+  EXPECT_EQ(Range(3, 5), Cell(app, 0, CELL_DATE).Selection());  // the last match selected again
 }
 
 TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
@@ -155,8 +151,8 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
   for (const char* date : later) rows.push_back({"", date, "", "groceries", 25, 0});
   rows.push_back({"", "20090315", "", "rent", 25, 0});
   App& app = OpenAccount(rows);
-  EXPECT_EQ("payment plan", Cell(app, 0, DESCRIPTION).Text());  // opened on its last 18 rows
-  app.Click(Cell(app, 17, DESCRIPTION));  // "rent", the last row
+  EXPECT_EQ("payment plan", Cell(app, 0, CELL_DESCRIPTION).Text());  // opened on its last 18 rows
+  app.Click(Cell(app, 17, CELL_DESCRIPTION));  // "rent", the last row
   app.Press("End");
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
@@ -168,46 +164,46 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
     int field;
     Range selected;
   } const cases[] = {
-      {"PAY", false, false, "Payment to garage", DESCRIPTION, {0, 3}},  // after wrapping round
-      {"pay", true, false, "pay bill", DESCRIPTION, {0, 3}},    // not "payment plan"; it scrolls
-      {"pay", true, false, "tax (pay) slip", DESCRIPTION, {5, 8}},  // although it was visible
-      {"12", true, false, "car service", PAYMENT, {6, 8}},     // 1,234.12, not the Num 123
-      {"0.00", false, false, "car service", DEPOSIT, {0, 0}},  // no deposit: shown empty
-      {"0.00", false, false, "salary", PAYMENT, {0, 0}},       // the next empty field
-      {"0.00", false, false, "salary", DEPOSIT, {4, 8}},       // 2,500.00
+      {"PAY", false, false, "Payment to garage", CELL_DESCRIPTION, {0, 3}},  // after wrapping round
+      {"pay", true, false, "pay bill", CELL_DESCRIPTION, {0, 3}},    // not "payment plan"; it scrolls
+      {"pay", true, false, "tax (pay) slip", CELL_DESCRIPTION, {5, 8}},  // although it was visible
+      {"12", true, false, "car service", CELL_PAYMENT, {6, 8}},     // 1,234.12, not the Num 123
+      {"0.00", false, false, "car service", CELL_DEPOSIT, {0, 0}},  // no deposit: shown empty
+      {"0.00", false, false, "salary", CELL_PAYMENT, {0, 0}},       // the next empty field
+      {"0.00", false, false, "salary", CELL_DEPOSIT, {4, 8}},       // 2,500.00
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " -> " << c.topRow << ", field " << c.field);
     Search(app, find, c.text, c.wholeWord, c.matchCase);
-    EXPECT_EQ(c.topRow, Cell(app, 0, DESCRIPTION).Text());
+    EXPECT_EQ(c.topRow, Cell(app, 0, CELL_DESCRIPTION).Text());
     EXPECT_EQ(c.selected, Cell(app, 0, c.field).Selection());
   }
 
   // Match case: 'PAY' is nowhere; the register stays as it was.
   Search(app, find, "PAY", false, true);
   ExpectCannotFind(app, "PAY");
-  EXPECT_EQ("salary", Cell(app, 0, DESCRIPTION).Text());
+  EXPECT_EQ("salary", Cell(app, 0, CELL_DESCRIPTION).Text());
 
   // The reconciled opening row is searched in the All view only.
   Search(app, find, "OPENING");
   ExpectCannotFind(app, "OPENING");
-  app.Command(VIEW_ALL);
+  app.Command(CMD_VIEW_ALL);
   find = OpenFind(app);  // back from the register to the dialog
   ASSERT_TRUE(find);
   Search(app, find, "OPENING");
-  EXPECT_EQ("OPENING BALANCE", Cell(app, 0, DESCRIPTION).Text());
-  EXPECT_EQ(Range(0, 7), Cell(app, 0, DESCRIPTION).Selection());
+  EXPECT_EQ("OPENING BALANCE", Cell(app, 0, CELL_DESCRIPTION).Text());
+  EXPECT_EQ(Range(0, 7), Cell(app, 0, CELL_DESCRIPTION).Selection());
 
   // The date is searched as it is shown: 15 March needs the DD/MM/YY format for '15/03'.
   Search(app, find, "15/03");
   ExpectCannotFind(app, "15/03");
-  app.Command(FORMAT_DMY);
+  app.Command(CMD_DATE_DDMMYY);
   find = OpenFind(app);
   ASSERT_TRUE(find);
   Search(app, find, "15/03");
-  EXPECT_EQ("rent", Cell(app, 0, DESCRIPTION).Text());
-  EXPECT_EQ("15/03/09", Cell(app, 0, DATE).Text());
-  EXPECT_EQ(Range(0, 5), Cell(app, 0, DATE).Selection());
+  EXPECT_EQ("rent", Cell(app, 0, CELL_DESCRIPTION).Text());
+  EXPECT_EQ("15/03/09", Cell(app, 0, CELL_DATE).Text());
+  EXPECT_EQ(Range(0, 5), Cell(app, 0, CELL_DATE).Selection());
 }
 
 TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
@@ -217,23 +213,23 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
   Window first = OpenFind(app);
   ASSERT_TRUE(first);
   Search(app, first, "monthly", true);
-  EXPECT_EQ(Range(0, 7), Cell(app, 1, DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 7), Cell(app, 1, CELL_DESCRIPTION).Selection());
   app.Press("Esc");
   EXPECT_TRUE(app.WaitUntilGone(first));
 
-  app.Click(Cell(app, 2, DESCRIPTION));
+  app.Click(Cell(app, 2, CELL_DESCRIPTION));
   app.Press("Home Shift+Right Shift+Right Shift+Right Shift+Right");
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
-  EXPECT_EQ("rent", find.Child(FIND_TEXT).Text());  // the selection, with the options kept
-  EXPECT_TRUE(find.Child(WHOLE_WORD).IsChecked());
-  EXPECT_FALSE(find.Child(MATCH_CASE).IsChecked());
+  EXPECT_EQ("rent", find.Child(IDC_FIND_TEXT).Text());  // the selection, with the options kept
+  EXPECT_TRUE(find.Child(IDC_FIND_WHOLE_WORD).IsChecked());
+  EXPECT_FALSE(find.Child(IDC_FIND_MATCH_CASE).IsChecked());
   EXPECT_TRUE(find.Child(IDOK).IsEnabled());
-  EXPECT_EQ(Range(0, 4), Cell(app, 2, DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 4), Cell(app, 2, CELL_DESCRIPTION).Selection());
 
   app.Press("Ctrl+F");  // in the dialog: its own keys, still the same dialog
   EXPECT_TRUE(find.Exists());
-  app.Click(Cell(app, 0, DESCRIPTION));
+  app.Click(Cell(app, 0, CELL_DESCRIPTION));
   Window again = OpenFind(app);  // from the register: the dialog opens anew, only once
   ASSERT_TRUE(again);
   EXPECT_FALSE(find.Exists());
@@ -243,7 +239,7 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
     SCOPED_TRACE(menu);
     Window open = OpenFind(app);
     ASSERT_TRUE(open);
-    app.Click(Cell(app, 0, DESCRIPTION));
+    app.Click(Cell(app, 0, CELL_DESCRIPTION));
     app.Press(menu);  // a menu of the main window opens: the dialog goes
     EXPECT_TRUE(app.WaitUntilGone(open));
     app.Press("Esc Esc");
@@ -251,7 +247,7 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
   }
 
   // The typed control character of Ctrl+F, as a keyboard without the key would send it.
-  PostMessageA(Cell(app, 0, DESCRIPTION).handle(), WM_CHAR, 6, 1);
+  PostMessageA(Cell(app, 0, CELL_DESCRIPTION).handle(), WM_CHAR, 6, 1);
   ASSERT_TRUE(app.Settle());
   EXPECT_TRUE(app.WaitForDialog("Find"));
 }
@@ -289,7 +285,7 @@ TEST_F(FindTest, TheCannotFindBoxKeepsTheDialogStillUntilItIsAnswered) {
 // leaves that row with its record, so the transaction typed into it afterwards is saved.
 TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
   App& app = OpenAccount({{"R", "20090101", "", "OPENING BALANCE", 0, 500}});
-  EXPECT_EQ("500.00", Cell(app, 0, BALANCE).Text());
+  EXPECT_EQ("500.00", Cell(app, 0, CELL_BALANCE).Text());
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
   app.Type("xyz");
@@ -297,16 +293,16 @@ TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
   ExpectCannotFind(app, "xyz");
   app.Press("Esc");
   ASSERT_TRUE(app.WaitUntilGone(find));
-  EXPECT_EQ("500.00", Cell(app, 0, BALANCE).Text()) << "row 0 shows a record to type into";
+  EXPECT_EQ("500.00", Cell(app, 0, CELL_BALANCE).Text()) << "row 0 shows a record to type into";
 
-  app.Click(Cell(app, 0, DATE));
+  app.Click(Cell(app, 0, CELL_DATE));
   app.Type("1/5/09");
   app.Press("Tab Tab");
   app.Type("Stamps");
   app.Press("Tab");
   app.Type("3");
   app.Press("Tab Down");
-  EXPECT_EQ("497.00", Cell(app, 0, BALANCE).Text());
+  EXPECT_EQ("497.00", Cell(app, 0, CELL_BALANCE).Text());
 
   const Bytes file = profile().Read(profile().AccountFile()).value_or(Bytes{});
   ASSERT_EQ(sizeof(ACCOUNTDATA) + 2 * sizeof(TransactionRecord), file.size());
@@ -326,19 +322,19 @@ TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
   Search(app, find, "rent");
-  EXPECT_EQ(Range(0, 4), Cell(app, 0, DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 4), Cell(app, 0, CELL_DESCRIPTION).Selection());
 
   app.Command(CMD_OPEN_ACCOUNT);  // opening an account closes the dialog first
   EXPECT_TRUE(app.WaitUntilGone(find));
   ChooseAccount(app, "Tarvellan - [Savings]", 1);
-  app.Click(Cell(app, 1, DESCRIPTION));  // "food": its own next "rent" would be "rent B"
+  app.Click(Cell(app, 1, CELL_DESCRIPTION));  // "food": its own next "rent" would be "rent B"
   app.Press("Home");
   Window again = OpenFind(app);
   ASSERT_TRUE(again);
-  EXPECT_EQ("rent", again.Child(FIND_TEXT).Text());
+  EXPECT_EQ("rent", again.Child(IDC_FIND_TEXT).Text());
   app.Press("Enter");
-  EXPECT_EQ(Range(0, 4), Cell(app, 0, DESCRIPTION).Selection());
-  EXPECT_EQ(Range(0, 0), Cell(app, 2, DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 4), Cell(app, 0, CELL_DESCRIPTION).Selection());
+  EXPECT_EQ(Range(0, 0), Cell(app, 2, CELL_DESCRIPTION).Selection());
 }
 
 }  // namespace

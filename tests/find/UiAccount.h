@@ -9,7 +9,10 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "ui/framework/DialogIds.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace find_test {
 
@@ -17,9 +20,6 @@ using e2e::App;
 using e2e::Bytes;
 using e2e::Window;
 
-constexpr int FIRST_FIELD = 1130;   // the grid's first edit control; 7 a row
-constexpr int DATE = 1, NUM = 2, DESCRIPTION = 3, PAYMENT = 4, DEPOSIT = 5;
-constexpr int CMD_OPEN_ACCOUNT = 1003;
 
 struct Row {
   const char* mark;
@@ -89,7 +89,7 @@ class AccountAppTest : public e2e::AppTest {
   }
 
   static Window Cell(App& app, int row, int field) {
-    return app.Main().Child(FIRST_FIELD + row * 7 + field);
+    return app.Main().Child(FieldIdOf(row, field));
   }
 };
 

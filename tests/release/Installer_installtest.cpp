@@ -22,13 +22,13 @@
 #include "e2e/driver/Driver.h"
 #include "find/UiAccount.h"
 #include "shell/BoundedText.h"
+#include "ui/framework/DialogIds.h"
 
 namespace {
 
 using namespace e2e;
 
 constexpr char UNINSTALL_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarvellan";
-constexpr int PROMPT_ID = 2500;            // the create dialog's prompt
 constexpr DWORD SETUP_WAIT_MS = 30000;
 
 std::string Environment(const char* name) {
@@ -172,7 +172,7 @@ class Installer : public AppTest {
     Window asked;
     app.WaitUntil([&] { return bool(asked = app.FindDialog([&](const Window& d) { return d != startup; })); },
                   "a dialog after Create New Account");
-    const std::string what = asked.Title() + ": " + asked.Child(PROMPT_ID).Text();
+    const std::string what = asked.Title() + ": " + asked.Child(IDC_LABEL_0).Text();
     app.Kill();
     return what;
   }
@@ -219,7 +219,7 @@ TEST_F(Installer, InstallsTheReleaseAndUninstallsAllButTheAccounts) {
     ASSERT_TRUE(chooser);
     ASSERT_TRUE(app.Answer(chooser, IDOK));
     EXPECT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Household]"));
-    EXPECT_EQ(app.Main().Child(find_test::FIRST_FIELD + find_test::DESCRIPTION).Text(), "groceries");
+    EXPECT_EQ(app.Main().Child(FieldIdOf(0, CELL_DESCRIPTION)).Text(), "groceries");
     EXPECT_EQ(app.Close(), 0u);
   }
   const std::optional<Bytes> accountAfterRun = profile().Read(profile().AccountFile());

@@ -27,11 +27,11 @@ TEST_F(StartupTest, AFirstRunCreatesTheAccountAndTheNextRunReopensIt) {
   EnterText(first, "Savings");
   Window balance = WaitForPrompt(first, "Ending Balance:");
   ASSERT_TRUE(balance);
-  EXPECT_EQ(balance.Child(ENTRY_ID).Text(), "0.00");
+  EXPECT_EQ(balance.Child(IDC_ENTRY).Text(), "0.00");
   EnterText(first, "1,234.56");
   Window date = WaitForPrompt(first, "Date:");
   ASSERT_TRUE(date);
-  EXPECT_EQ(date.Child(ENTRY_ID).Text(), TodayText());
+  EXPECT_EQ(date.Child(IDC_ENTRY).Text(), TodayText());
   EnterText(first, "12/1/09");
   ASSERT_TRUE(AnswerBox(first, "Create New Account",
                         "You will now need to enter any outstanding transactions\n"
@@ -40,11 +40,11 @@ TEST_F(StartupTest, AFirstRunCreatesTheAccountAndTheNextRunReopensIt) {
   EXPECT_EQ(profile().Read(profile().AccountFile()), savings_example::AccountFile());
   EXPECT_EQ(profile().Read(profile().AccountFile("CHECK1I.TVL")), savings_example::AccountInfoFile());
   // The Current view: one empty row whose balance is the opening balance.
-  EXPECT_EQ(Cell(first, 0, 3), "");
-  EXPECT_EQ(Cell(first, 0, 6), "1,234.56");
-  EXPECT_EQ(Cell(first, 1, 6), "");
-  EXPECT_EQ(Box(first, OPENING_BOX_ID), "1,234.56");
-  EXPECT_EQ(Box(first, ENDING_BOX_ID), "1,234.56");
+  EXPECT_EQ(Cell(first, 0, CELL_DESCRIPTION), "");
+  EXPECT_EQ(Cell(first, 0, CELL_BALANCE), "1,234.56");
+  EXPECT_EQ(Cell(first, 1, CELL_BALANCE), "");
+  EXPECT_EQ(Box(first, OPENING_BALANCE_BOX_ID), "1,234.56");
+  EXPECT_EQ(Box(first, ENDING_BALANCE_BOX_ID), "1,234.56");
   EXPECT_EQ(first.FocusId(), FIRST_FIELD_ID + 1);
   ASSERT_EQ(first.Close(), 0u);
   EXPECT_EQ(RecentPathIn(profile().Read(profile().OptionsFile())), profile().AccountFile());
@@ -52,7 +52,7 @@ TEST_F(StartupTest, AFirstRunCreatesTheAccountAndTheNextRunReopensIt) {
   App& second = Launch();
   PressStartup(second, STARTUP_OPEN_RECENT);
   ASSERT_TRUE(second.WaitForText(second.Main(), "Tarvellan - [Savings]"));
-  EXPECT_EQ(Box(second, ENDING_BOX_ID), "1,234.56");
+  EXPECT_EQ(Box(second, ENDING_BALANCE_BOX_ID), "1,234.56");
   EXPECT_FALSE(second.FindDialog([](const Window& d) { return bool(d.Child(STARTUP_OPEN_RECENT)); }));
   EXPECT_EQ(second.Close(), 0u);
 }
@@ -87,10 +87,10 @@ TEST_F(StartupTest, APasswordIsAskedBeforeEveryChoiceButQuit) {
   EnterText(app, "secret12");   // one letter in the wrong case
   Window incorrect = app.WaitForDialog("Password Incorrect");
   ASSERT_TRUE(incorrect);
-  incorrect.Child(RETRY_ID).Press();
+  incorrect.Child(IDC_RETRY).Press();
   Window again = app.WaitForDialog("Password");
   ASSERT_TRUE(again);
-  EXPECT_EQ(again.Child(PASSWORD_ID).Text(), "");
+  EXPECT_EQ(again.Child(IDC_PASSWORD).Text(), "");
   ASSERT_TRUE(app.Answer(again, IDCANCEL));   // the start-up dialog comes back
 
   PressStartup(app, STARTUP_OPEN_EXISTING);

@@ -49,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/framework/DialogIds.h"
+
 namespace e2e {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -60,9 +62,9 @@ constexpr DWORD WAIT_MS = 10000;
 constexpr DWORD COLD_START_WAIT_MS = 30000;
 
 // Buttons of the start-up dialog and the Account dialog (control id = the dialog's result).
-constexpr int STARTUP_CREATE_NEW = 1032;
-constexpr int STARTUP_OPEN_EXISTING = 1033;
-constexpr int STARTUP_OPEN_RECENT = 1034;
+constexpr int STARTUP_CREATE_NEW = IDC_STARTUP_CREATE;
+constexpr int STARTUP_OPEN_EXISTING = IDC_STARTUP_OPEN;
+constexpr int STARTUP_OPEN_RECENT = IDC_STARTUP_RECENT;
 constexpr int STARTUP_QUIT = IDCANCEL;     // "&Quit"
 constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
 

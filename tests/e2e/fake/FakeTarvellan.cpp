@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "resources/resource.h"
+#include "ui/framework/DialogIds.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace {
 
-constexpr int FIRST_FIELD = 1130;
 constexpr int FIELD_COUNT = 14;   // two rows of seven
 constexpr int STATUS_ID = 1999;
-constexpr int LIST_ID = 2110;
-constexpr int STARTUP_CREATE = 1032;
-constexpr int STARTUP_OPEN = 1033;
-constexpr int STARTUP_RECENT = 1034;
 constexpr int CELL_X[7] = {3, 24, 90, 128, 512, 592, 672};
 constexpr int CELL_W[7] = {22, 67, 39, 385, 81, 81, 91};
 
@@ -103,14 +100,14 @@ class Template {
 INT_PTR CALLBACK ButtonsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      if (HWND list = GetDlgItem(dialog, LIST_ID)) {
+      if (HWND list = GetDlgItem(dialog, IDC_ACCOUNT_LIST)) {
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Household"));
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Sample Account"));
         SendMessageA(list, LB_SETCURSEL, 1, 0);
       }
       return TRUE;
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) != LIST_ID) {
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) != IDC_ACCOUNT_LIST) {
         EndDialog(dialog, LOWORD(wParam));
         return TRUE;
       }
@@ -121,11 +118,11 @@ INT_PTR CALLBACK ButtonsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 int RunStartupDialog() {
   Template t(WS_POPUP | WS_BORDER, L"", 180, 110);
-  t.Control(STARTUP_CREATE, L"BUTTON", L"Create &New Account", BS_PUSHBUTTON | WS_TABSTOP,
+  t.Control(IDC_STARTUP_CREATE, L"BUTTON", L"Create &New Account", BS_PUSHBUTTON | WS_TABSTOP,
             20, 10, 140, 16);
-  t.Control(STARTUP_OPEN, L"BUTTON", L"&Open Existing Account", BS_PUSHBUTTON | WS_TABSTOP,
+  t.Control(IDC_STARTUP_OPEN, L"BUTTON", L"&Open Existing Account", BS_PUSHBUTTON | WS_TABSTOP,
             20, 32, 140, 16);
-  t.Control(STARTUP_RECENT, L"BUTTON", L"Open Most &Recently Used Account",
+  t.Control(IDC_STARTUP_RECENT, L"BUTTON", L"Open Most &Recently Used Account",
             BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 54, 140, 16);
   t.Control(IDCANCEL, L"BUTTON", L"&Quit", BS_PUSHBUTTON | WS_TABSTOP, 20, 80, 140, 16);
   return static_cast<int>(t.Run(ButtonsProc));
@@ -133,11 +130,11 @@ int RunStartupDialog() {
 
 int RunListDialog() {
   Template t(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Open Existing Account", 122, 99);
-  t.Control(LIST_ID, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
+  t.Control(IDC_ACCOUNT_LIST, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
             6, 17, 111, 43);
   t.Control(IDOK, L"BUTTON", L"&OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 26, 79, 31, 14);
   t.Control(IDCANCEL, L"BUTTON", L"&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 65, 79, 31, 14);
-  t.Control(2500, L"STATIC", L"Account:", SS_LEFT, 6, 6, 33, 9);
+  t.Control(IDC_LABEL_0, L"STATIC", L"Account:", SS_LEFT, 6, 6, 33, 9);
   return static_cast<int>(t.Run(ButtonsProc));
 }
 
@@ -145,15 +142,15 @@ int RunListDialog() {
 void StartupLoop() {
   for (;;) {
     switch (RunStartupDialog()) {
-      case STARTUP_CREATE:
+      case IDC_STARTUP_CREATE:
         WriteDataFile(CSIDL_PERSONAL, "CHECK1.TVL", "FAKE\0\x01\xFF", 7);
         SetWindowTextA(g_main, "Tarvellan - [Fake]");
-        SetFocus(GetDlgItem(g_main, FIRST_FIELD + 1));
+        SetFocus(GetDlgItem(g_main, FIRST_FIELD_ID + 1));
         return;
-      case STARTUP_OPEN:
+      case IDC_STARTUP_OPEN:
         SetStatus("list %d", RunListDialog());
         break;
-      case STARTUP_RECENT:
+      case IDC_STARTUP_RECENT:
         MessageBoxA(g_main, "You need to create an account to open.", "Most Recently Used Account",
                     MB_OK | MB_ICONINFORMATION);
         break;
@@ -232,7 +229,7 @@ void CreateControls(HWND window) {
     int row = i / 7, column = i % 7;
     HWND field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
                                  CELL_X[column], 27 + 24 * row, CELL_W[column], 22, window,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD + i)),
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD_ID + i)),
                                  g_instance, nullptr);
     g_editProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
@@ -271,10 +268,10 @@ LRESULT CALLBACK FakeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 bool MoveFocusOnTab(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
   int id = GetDlgCtrlID(msg.hwnd);
-  if (GetParent(msg.hwnd) != g_main || id < FIRST_FIELD || id >= FIRST_FIELD + FIELD_COUNT)
+  if (GetParent(msg.hwnd) != g_main || id < FIRST_FIELD_ID || id >= FIRST_FIELD_ID + FIELD_COUNT)
     return false;
   int step = (GetKeyState(VK_SHIFT) & 0x8000) ? FIELD_COUNT - 1 : 1;
-  SetFocus(GetDlgItem(g_main, FIRST_FIELD + (id - FIRST_FIELD + step) % FIELD_COUNT));
+  SetFocus(GetDlgItem(g_main, FIRST_FIELD_ID + (id - FIRST_FIELD_ID + step) % FIELD_COUNT));
   return true;
 }
 

@@ -12,8 +12,6 @@ using namespace editing_test;
 
 namespace {
 
-constexpr int ENTRY_BOX = 2120;
-
 class EditingCheckbook : public EditingTest {
  protected:
   // The create dialog (all three are titled "Create New Account") that shows prompt.
@@ -23,7 +21,7 @@ class EditingCheckbook : public EditingTest {
         [&] {
           found = app().FindDialog([&](const Window& dialog) {
             const std::vector<std::string> texts = dialog.StaticTexts();
-            return dialog.Child(ENTRY_BOX) && std::find(texts.begin(), texts.end(), prompt) != texts.end();
+            return dialog.Child(IDC_ENTRY) && std::find(texts.begin(), texts.end(), prompt) != texts.end();
           });
           return bool(found);
         },
@@ -34,7 +32,7 @@ class EditingCheckbook : public EditingTest {
   void Answer(const std::string& prompt, const std::string& text) {
     Window dialog = WaitForPrompt(prompt);
     ASSERT_TRUE(dialog);
-    SetWindowTextA(dialog.Child(ENTRY_BOX).handle(), text.c_str());
+    SetWindowTextA(dialog.Child(IDC_ENTRY).handle(), text.c_str());
     dialog.Child(IDOK).Press();
     app().WaitUntilGone(dialog);
   }
@@ -60,14 +58,14 @@ class EditingCheckbook : public EditingTest {
 
   // Balance Tarvellan against a statement; the report it gives.
   std::string Balance(const std::string& statement) {
-    app().Command(1010);
+    app().Command(CMD_BALANCE);
     EXPECT_TRUE(AnswerBox("Balance Tarvellan",
                           "Have you typed the letter \"R\" beside each transaction that is listed on your "
                           "bank statement?",
                           IDYES));
     Window dialog = app().WaitForDialog("Balance Tarvellan");
     if (!dialog) return "";
-    SetWindowTextA(dialog.Child(ENTRY_BOX).handle(), statement.c_str());
+    SetWindowTextA(dialog.Child(IDC_ENTRY).handle(), statement.c_str());
     dialog.Child(IDOK).Press();
     Window box = app().WaitForMessageBox();
     if (!box) return "";
@@ -140,7 +138,7 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
 
   EXPECT_EQ(Balance("1,750.00"), "Your account balanced.");
 
-  app().Command(1023);
+  app().Command(CMD_EXIT);
   ASSERT_EQ(app().WaitForExit(), 0u);
   const std::vector<TransactionRecord> expected = {
       Row("12/1/09", "", "OPENING BALANCE", 0, 1000, true), Row("12/2/09", "101", "Rent", 450, 0, true),
@@ -155,7 +153,7 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
   ASSERT_TRUE(app().WaitForText(app().Main(), "Tarvellan - [Household]"));
   EXPECT_EQ(RowText(0), "|12/04/09|102|Groceries|85.20||1,664.80");
   EXPECT_EQ(RowText(1), "|12/05/09|103|Phone|65.00||1,599.80");
-  app().Command(1011);
+  app().Command(CMD_VIEW_ALL);
   EXPECT_EQ(RowText(0), "R|12/01/09||OPENING BALANCE||1,000.00|1,000.00");
   EXPECT_EQ(RowText(1), "R|12/02/09|101|Rent|450.00||550.00");
   EXPECT_EQ(RowText(2), "R|12/03/09||Paycheck||1,200.00|1,750.00");
@@ -215,7 +213,7 @@ TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
   app().Press("Up");
   EXPECT_EQ(Text(16, DESC_COL), "Payee 20");
   EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
-  app().Command(1009);
+  app().Command(CMD_DELETE_TRANSACTION);
   ASSERT_TRUE(AnswerBox("Delete Transaction", "Are you sure?", IDYES));
   EXPECT_TRUE(FocusIs(16, DATE_COL));
   EXPECT_EQ(FileRecords().size(), 21u);
@@ -242,7 +240,7 @@ TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
   EXPECT_EQ(Balance(Money(statement)), "Your account balanced.");
   EXPECT_EQ(OpeningBox(), Money(statement));
 
-  app().Command(1023);
+  app().Command(CMD_EXIT);
   ASSERT_EQ(app().WaitForExit(), 0u);
   std::vector<TransactionRecord> expected = {Row("12/31/09", "", "OPENING BALANCE", 0, 2000, true)};
   long ending = 200000;
@@ -264,7 +262,7 @@ TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
   EXPECT_EQ(Text(7, DESC_COL), "Payee 20");
   EXPECT_EQ(OpeningBox(), Money(statement));
   EXPECT_EQ(EndingBox(), Money(ending));
-  app().Command(1011);
+  app().Command(CMD_VIEW_ALL);
   EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
   EXPECT_EQ(Text(17, BALANCE_COL), Money(ending));
   EXPECT_EQ(EndingBox(), Money(ending));

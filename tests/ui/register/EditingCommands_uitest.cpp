@@ -10,15 +10,12 @@ using e2e::FindCalculator;
 
 namespace {
 
-constexpr int VIEW_ALL = 1011, VIEW_CURRENT = 1012, INSERT_DATE = 1017, EXIT = 1023;
-constexpr int FORMAT_MDY = 1026, FORMAT_DMY = 1027;
-
 std::string Today(int format) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   char text[16];
   const int yy = now.wYear % 100;
-  if (format == FORMAT_MDY) FormatText(text, "%02d/%02d/%02d", now.wMonth, now.wDay, yy);
+  if (format == CMD_DATE_MMDDYY) FormatText(text, "%02d/%02d/%02d", now.wMonth, now.wDay, yy);
   else FormatText(text, "%02d/%02d/%02d", now.wDay, now.wMonth, yy);
   return text;
 }
@@ -32,32 +29,32 @@ TEST_F(EditingCommands, TheViewsShowTheirLastRecordsWithTheLastRowEmpty) {
   EXPECT_EQ(Text(0, DESC_COL), "Item 2");
   EXPECT_EQ(Text(17, DESC_COL), "Item 19");
 
-  app().Command(VIEW_ALL);
+  app().Command(CMD_VIEW_ALL);
   EXPECT_EQ(Text(0, DESC_COL), "Item 7");
   EXPECT_EQ(Text(17, DESC_COL), "Item 24");
   EXPECT_EQ(RowText(18), "||||||");
   EXPECT_TRUE(FocusIs(17, DATE_COL));
-  EXPECT_TRUE(app().MenuChecked(VIEW_ALL));
-  EXPECT_FALSE(app().MenuChecked(VIEW_CURRENT));
+  EXPECT_TRUE(app().MenuChecked(CMD_VIEW_ALL));
+  EXPECT_FALSE(app().MenuChecked(CMD_VIEW_CURRENT));
 
-  app().Command(VIEW_CURRENT);
+  app().Command(CMD_VIEW_CURRENT);
   EXPECT_EQ(Text(0, DESC_COL), "Item 2");
-  EXPECT_TRUE(app().MenuChecked(VIEW_CURRENT));
-  EXPECT_FALSE(app().MenuChecked(VIEW_ALL));
+  EXPECT_TRUE(app().MenuChecked(CMD_VIEW_CURRENT));
+  EXPECT_FALSE(app().MenuChecked(CMD_VIEW_ALL));
 }
 
 TEST_F(EditingCommands, AnInvalidDateInTheFocusRowStopsTheViewAndFormatCommands) {
   OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
   const Bytes opened = FileBytes();
   app().Type("13/45/09");
-  for (int command : {VIEW_ALL, FORMAT_DMY}) {
+  for (int command : {CMD_VIEW_ALL, CMD_DATE_DDMMYY}) {
     SCOPED_TRACE(command);
     app().Command(command);
     EXPECT_TRUE(AnswerDateBox());
-    EXPECT_TRUE(app().MenuChecked(VIEW_CURRENT));
-    EXPECT_FALSE(app().MenuChecked(VIEW_ALL));
-    EXPECT_TRUE(app().MenuChecked(FORMAT_MDY));
-    EXPECT_FALSE(app().MenuChecked(FORMAT_DMY));
+    EXPECT_TRUE(app().MenuChecked(CMD_VIEW_CURRENT));
+    EXPECT_FALSE(app().MenuChecked(CMD_VIEW_ALL));
+    EXPECT_TRUE(app().MenuChecked(CMD_DATE_MMDDYY));
+    EXPECT_FALSE(app().MenuChecked(CMD_DATE_DDMMYY));
     EXPECT_EQ(Text(0, DATE_COL), "13/45/09");
   }
   EXPECT_EQ(FileBytes(), opened);
@@ -66,10 +63,10 @@ TEST_F(EditingCommands, AnInvalidDateInTheFocusRowStopsTheViewAndFormatCommands)
 TEST_F(EditingCommands, ADateFormatRedrawsTheDatesAndReachesTheOptionsAtExit) {
   const TransactionRecord lunch = Row("12/15/09", "", "Lunch", 8, 0);
   OpenWith({lunch});
-  app().Command(FORMAT_DMY);
+  app().Command(CMD_DATE_DDMMYY);
   EXPECT_EQ(Text(0, DATE_COL), "15/12/09");
-  EXPECT_TRUE(app().MenuChecked(FORMAT_DMY));
-  EXPECT_FALSE(app().MenuChecked(FORMAT_MDY));
+  EXPECT_TRUE(app().MenuChecked(CMD_DATE_DDMMYY));
+  EXPECT_FALSE(app().MenuChecked(CMD_DATE_MMDDYY));
 
   // Typed dates now read day first.
   app().Press("Down");
@@ -87,14 +84,14 @@ TEST_F(EditingCommands, ADateFormatRedrawsTheDatesAndReachesTheOptionsAtExit) {
 TEST_F(EditingCommands, InsertDateFillsTheDateFieldOnly) {
   OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
   app().Press("Alt+D");
-  EXPECT_EQ(Text(0, DATE_COL), Today(FORMAT_MDY));
+  EXPECT_EQ(Text(0, DATE_COL), Today(CMD_DATE_MMDDYY));
   app().Type("1/2/09");
   app().Press("Alt+Shift+D");
-  EXPECT_EQ(Text(0, DATE_COL), Today(FORMAT_MDY));
+  EXPECT_EQ(Text(0, DATE_COL), Today(CMD_DATE_MMDDYY));
   EXPECT_TRUE(NoMessageBox());
 
   ClickCell(0, DESC_COL);
-  app().Command(INSERT_DATE);
+  app().Command(CMD_INSERT_DATE);
   EXPECT_TRUE(AnswerBox("Incorrect Location", "You must have the cursor in the date field."));
   EXPECT_TRUE(FocusIs(0, DESC_COL));
   EXPECT_EQ(Text(0, DESC_COL), "Lunch");
@@ -134,7 +131,7 @@ TEST_F(EditingCommands, ExitSavesAPendingChangeFirstAndTheOptionsLast) {
   const Bytes optionsAtStart = profile().Read(profile().OptionsFile()).value_or(Bytes{});
   ClickCell(0, DESC_COL);
   app().Type("Dinner");
-  app().Command(EXIT);
+  app().Command(CMD_EXIT);
   EXPECT_EQ(app().WaitForExit(), 0u);
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
   EXPECT_NE(profile().Read(profile().OptionsFile()).value_or(Bytes{}), optionsAtStart)
@@ -150,7 +147,7 @@ TEST_F(EditingCommands, ExitWithARowThatCannotBeCommittedKeepsTheProgramOpen) {
   const Bytes opened = FileBytes();
   ClickCell(0, PAYMENT_COL);
   app().Type("$8");
-  app().Command(EXIT);
+  app().Command(CMD_EXIT);
   EXPECT_TRUE(AnswerBox("Amount Error",
                         "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
   app().Settle();

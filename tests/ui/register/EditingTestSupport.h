@@ -14,23 +14,23 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "ui/framework/DialogIds.h"
 #include "ui/register/GridRecords.h"
+#include "ui/register/RegisterLayout.h"
 
 namespace editing_test {
 
 using e2e::Bytes;
 using e2e::Window;
 
-constexpr int FIRST_FIELD_ID = 1130;
-constexpr int OPENING_BOX_ID = 1263;
-constexpr int ENDING_BOX_ID = 1264;
 constexpr int R_COL = 0, DATE_COL = 1, NUM_COL = 2, DESC_COL = 3, PAYMENT_COL = 4, DEPOSIT_COL = 5,
               BALANCE_COL = 6;
 constexpr char ACCOUNT_NAME[] = "Household";
 constexpr char DATE_MESSAGE_END[] = "\n\nOr delete this transaction.";
 
-inline int FieldId(int row, int column) { return FIRST_FIELD_ID + 7 * row + column; }
+inline int FieldId(int row, int column) { return FieldIdOf(row, column); }
 
 using grid_records::Item;
 using grid_records::Items;
@@ -130,17 +130,17 @@ class EditingTest : public e2e::AppTest {
   // The seven texts of a grid row joined by "|".
   std::string RowText(int row) {
     std::string joined;
-    for (int column = 0; column < 7; ++column) joined += (column ? "|" : "") + Text(row, column);
+    for (int column = 0; column < GRID_COLUMNS; ++column) joined += (column ? "|" : "") + Text(row, column);
     return joined;
   }
-  std::string OpeningBox() { return app().Main().Child(OPENING_BOX_ID).Text(); }
-  std::string EndingBox() { return app().Main().Child(ENDING_BOX_ID).Text(); }
+  std::string OpeningBox() { return app().Main().Child(OPENING_BALANCE_BOX_ID).Text(); }
+  std::string EndingBox() { return app().Main().Child(ENDING_BALANCE_BOX_ID).Text(); }
 
   // The focused cell as {row, column}; {-1, -1} when the focus is not in the grid.
   std::pair<int, int> FocusCell() {
     const int index = app().FocusId() - FIRST_FIELD_ID;
-    if (index < 0 || index >= 133) return {-1, -1};
-    return {index / 7, index % 7};
+    if (index < 0 || index >= ROW_FIELD_COUNT) return {-1, -1};
+    return {RowOfIndex(index), ColumnOfIndex(index)};
   }
 
   // The keyboard focus is on the cell (read across processes, so given a moment to arrive).

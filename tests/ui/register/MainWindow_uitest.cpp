@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
+#include "ui/register/RegisterLayout.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int FIRST_ID = 1130;
 
 // Cells of row 0's seven columns, the two boxes and the scroll bar: x, y, width, height.
 struct Cell {
@@ -29,10 +29,10 @@ constexpr Cell ENDING_BOX = {550, 507, 92, 20};
 constexpr Cell SCROLL_BAR = {764, 27, 23, 457};
 
 Cell CellOf(int id) {
-  if (id == 1263) return OPENING_BOX;
-  if (id == 1264) return ENDING_BOX;
-  Cell cell = COLUMN_CELLS[(id - FIRST_ID) % 7];
-  cell.y += 24 * ((id - FIRST_ID) / 7);
+  if (id == OPENING_BALANCE_BOX_ID) return OPENING_BOX;
+  if (id == ENDING_BALANCE_BOX_ID) return ENDING_BOX;
+  Cell cell = COLUMN_CELLS[(id - FIRST_FIELD_ID) % 7];
+  cell.y += 24 * ((id - FIRST_FIELD_ID) / 7);
   return cell;
 }
 
@@ -243,8 +243,8 @@ TEST_F(MainWindowTest, StartsTitledWithEveryControlAtItsCell) {
     if (child.ClassName() == "Edit") {
       ++edits;
       const int id = child.Id();
-      ASSERT_GE(id, FIRST_ID);
-      ASSERT_LE(id, 1264);
+      ASSERT_GE(id, FIRST_FIELD_ID);
+      ASSERT_LE(id, ENDING_BALANCE_BOX_ID);
       EXPECT_TRUE(IsAt(child, CellOf(id), 0));
     } else if (child.ClassName() == "ScrollBar") {
       ++scrollBars;
@@ -255,10 +255,10 @@ TEST_F(MainWindowTest, StartsTitledWithEveryControlAtItsCell) {
   EXPECT_EQ(edits, 135);
   EXPECT_EQ(scrollBars, 1);
   // The R fields take one upper-case character; the balance column and boxes keep no selection.
-  EXPECT_TRUE(main.Child(FIRST_ID).Style() & ES_UPPERCASE);
-  EXPECT_EQ(SendMessageA(main.Child(FIRST_ID).handle(), EM_GETLIMITTEXT, 0, 0), 1);
-  EXPECT_TRUE(main.Child(FIRST_ID + 3).Style() & ES_NOHIDESEL);
-  EXPECT_FALSE(main.Child(FIRST_ID + 6).Style() & ES_NOHIDESEL);
+  EXPECT_TRUE(main.Child(FIRST_FIELD_ID).Style() & ES_UPPERCASE);
+  EXPECT_EQ(SendMessageA(main.Child(FIRST_FIELD_ID).handle(), EM_GETLIMITTEXT, 0, 0), 1);
+  EXPECT_TRUE(main.Child(FIRST_FIELD_ID + 3).Style() & ES_NOHIDESEL);
+  EXPECT_FALSE(main.Child(FIRST_FIELD_ID + 6).Style() & ES_NOHIDESEL);
   EXPECT_EQ(Quit(app), 0u);
 }
 
@@ -378,20 +378,20 @@ TEST_F(MainWindowTest, AStoredSizeNeverHidesTheWindowOrTheStartupDialog) {
 TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& app = Launch();
   Window main = app.Main();
-  Window firstR = main.Child(FIRST_ID);
-  Window lastBox = main.Child(1264);
+  Window firstR = main.Child(FIRST_FIELD_ID);
+  Window lastBox = main.Child(ENDING_BALANCE_BOX_ID);
 
   ShowWindow(main.handle(), SW_MAXIMIZE);
   ASSERT_TRUE(WaitForZoomed(app, main, true));
   app.Settle();
-  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_ID), CentringOffset()));
+  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_FIELD_ID), CentringOffset()));
   EXPECT_TRUE(IsAt(lastBox, ENDING_BOX, CentringOffset()));
   EXPECT_TRUE(IsAt(app.ScrollBar(), SCROLL_BAR, CentringOffset()));
 
   ShowWindow(main.handle(), SW_RESTORE);
   ASSERT_TRUE(WaitForZoomed(app, main, false));
   app.Settle();
-  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_ID), 0));
+  EXPECT_TRUE(IsAt(firstR, CellOf(FIRST_FIELD_ID), 0));
 
   ShowWindow(main.handle(), SW_MAXIMIZE);
   ASSERT_TRUE(WaitForZoomed(app, main, true));
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& again = Launch();
   Window next = again.Main();
   EXPECT_TRUE(WaitForZoomed(again, next, true));
-  EXPECT_TRUE(IsAt(next.Child(FIRST_ID), CellOf(FIRST_ID), CentringOffset()));
+  EXPECT_TRUE(IsAt(next.Child(FIRST_FIELD_ID), CellOf(FIRST_FIELD_ID), CentringOffset()));
   EXPECT_EQ(Quit(again), 0u);
 }
 
@@ -421,7 +421,7 @@ TEST_P(Ending, EndsWithZeroAndSavesTheOptions) {
   SendMessageA(main.handle(), WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moved));
 
   switch (GetParam()) {
-    case WayOut::ExitCommand: app.Command(1023); break;
+    case WayOut::ExitCommand: app.Command(CMD_EXIT); break;
     case WayOut::CloseMessage: PostMessageA(main.handle(), WM_CLOSE, 0, 0); break;
     case WayOut::StartupQuit: app.FindDialog([](const Window& d) { return bool(d.Child(STARTUP_QUIT)); })
                                   .Child(STARTUP_QUIT).Press();

@@ -77,7 +77,7 @@ TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
 
   // A command run from the empty blank row removes it first.
   app().Press("Down");
-  app().Command(1011);
+  app().Command(CMD_VIEW_ALL);
   EXPECT_EQ(RowText(0), "R|12/01/09||OPENING BALANCE||500.00|500.00");
   EXPECT_EQ(RowText(1), "|12/02/09||Paper|10.00||490.00");
   EXPECT_EQ(RowText(2), "||||||");
@@ -95,9 +95,9 @@ TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
   ClickCell(0, DESC_COL);
   EXPECT_TRUE(AnswerDateBox());
   EXPECT_TRUE(FocusIs(2, DATE_COL));
-  app().Command(1012);
+  app().Command(CMD_VIEW_CURRENT);
   EXPECT_TRUE(AnswerDateBox());
-  EXPECT_TRUE(app().MenuChecked(1011)) << "the command did not run";
+  EXPECT_TRUE(app().MenuChecked(CMD_VIEW_ALL)) << "the command did not run";
   EXPECT_EQ(FileBytes(), opened);
 }
 
@@ -118,7 +118,7 @@ TEST_F(RegisterEditing, ClicksBelowTheDataAddTheBlankRowOrGoToTheLastRecord) {
 
 TEST_F(RegisterEditing, ACancelledCommandFromTheOnlyBlankRowLeavesARowToTypeIn) {
   OpenWith({OPENING});
-  app().Command(1003);
+  app().Command(CMD_OPEN_ACCOUNT);
   Window list = app().WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
   list.Child(IDCANCEL).Press();
@@ -130,7 +130,7 @@ TEST_F(RegisterEditing, ACancelledCommandFromTheOnlyBlankRowLeavesARowToTypeIn) 
   app().Press("Down");
   EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("12/5/09", "", "Stamps", 3, 0)}));
 
-  app().Command(1011);
+  app().Command(CMD_VIEW_ALL);
   EXPECT_EQ(Text(1, DESC_COL), "Stamps");
   EXPECT_EQ(RowText(2), "||||||") << "no empty row is left behind in the All view";
 }
@@ -337,7 +337,7 @@ TEST_F(RegisterEditing, AStoredAmountBeyondTheTypedLimitIsNotRefused) {
   const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 5000000, 0, true);
   const TransactionRecord rent = Row("12/2/09", "", "Rent", 100, 0);
   OpenWith({opening, rent});
-  app().Command(1011);
+  app().Command(CMD_VIEW_ALL);
   ClickCell(0, DESC_COL);
   app().Press("End");
   app().Type("!");
@@ -423,11 +423,11 @@ TEST_F(RegisterEditing, StoredBalancesBeyondTheDisplayKeepNoRowCommandOrCloseFro
     ClickCell(2, PAYMENT_COL);
     EXPECT_TRUE(FocusIs(2, PAYMENT_COL));
 
-    app().Command(1011);
+    app().Command(CMD_VIEW_ALL);
     EXPECT_TRUE(NoMessageBox());
-    EXPECT_TRUE(app().MenuChecked(1011)) << "the View command ran";
+    EXPECT_TRUE(app().MenuChecked(CMD_VIEW_ALL)) << "the View command ran";
     if (c.byExitCommand) {
-      app().Command(1023);
+      app().Command(CMD_EXIT);
       EXPECT_EQ(app().WaitForExit(), 0u);
     } else {
       EXPECT_EQ(app().Close(), 0u);

@@ -42,7 +42,7 @@ TEST_F(RegisterGrid, AFortyRecordRegisterShowsItsLastRecordsWithAmountsStarsAndB
   EXPECT_EQ(SendMessageA(app().ScrollBar().handle(), SBM_GETPOS, 0, 0), 37);
 
   // The boxes take no click: the focus stays, and nothing is asked.
-  for (int box : {OPENING_BOX_ID, ENDING_BOX_ID}) {
+  for (int box : {OPENING_BALANCE_BOX_ID, ENDING_BALANCE_BOX_ID}) {
     app().Click(app().Main().Child(box));
     EXPECT_TRUE(FocusIs(17, DATE_COL)) << box;
   }
