@@ -35,23 +35,25 @@ void OPTIONS_INIT::LoadOptions(const char* documentsDataFolder, const char* opti
   WriteOptions();
 }
 
-void OPTIONS_INIT::SaveOptions(const char* currentAccountPath) {
+bool OPTIONS_INIT::SaveOptions(const char* currentAccountPath) {
   record.startShowState = record.showState;
   RecordCurrentAccount(record, currentAccountPath);
-  WriteOptions();
+  return WriteOptions();
 }
 
-void OPTIONS_INIT::WriteOptions() {
+bool OPTIONS_INIT::WriteOptions() {
   record.version = OPTIONS_VERSION;
   record.dateFormat = g_DateEntry.format();
   ScramblePassword();
   ScrambleRecentPath();
+  bool written = false;
   {
     DATAFILEOUTPUT output(path(), 0);
-    output.Write(&record, sizeof record);
+    written = output.Write(&record, sizeof record);
   }
   UnscramblePassword();
   UnscrambleRecentPath();
+  return written;
 }
 
 void OPTIONS_INIT::SetShowState(int sizeType) { ApplyShowState(record, sizeType); }

@@ -13,11 +13,12 @@ class OPTIONS_INIT {
 
   // Reads the file; a missing or damaged one gives the defaults, written at once. Never fails.
   void LoadOptions(const char* documentsDataFolder, const char* optionsPath);
-  // Records CurrentAccountPath as the most recent account and writes the file.
-  void SaveOptions();
-  void SaveOptions(const char* currentAccountPath);
+  // Records CurrentAccountPath as the most recent account and writes the file; false when the
+  // file could not be written (the settings in memory stay as they are).
+  bool SaveOptions();
+  bool SaveOptions(const char* currentAccountPath);
   // The record as it is, with version -3 and the current date format, written scrambled.
-  void WriteOptions();
+  bool WriteOptions();
   // Size type 2 (maximised) gives showState 3, 0 (restored) gives 1, others change nothing.
   void SetShowState(int sizeType);
   bool IsValid() const;

@@ -3,4 +3,4 @@
 #include "accounts/OpenAccountState.h"
 #include "data/Options.h"
 
-void OPTIONS_INIT::SaveOptions() { SaveOptions(CurrentAccountPath); }
+bool OPTIONS_INIT::SaveOptions() { return SaveOptions(CurrentAccountPath); }
