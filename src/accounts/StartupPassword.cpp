@@ -2,19 +2,15 @@
 // and the loop between them.
 #include "accounts/StartupPassword.h"
 
-#include <cstring>
-
-#include "ui/framework/ModalDialogSupport.h"
+#include "accounts/PasswordEntry.h"
 #include "data/Options.h"
-#include "shell/BoundedText.h"
 #include "ui/framework/DialogRunner.h"
+#include "ui/framework/ModalDialogSupport.h"
 
 namespace {
 
-constexpr std::size_t TYPED_PASSWORD_CHARS = 8;
-
 struct PasswordDialogData {
-  char typed[TYPED_PASSWORD_CHARS + 1];
+  char typed[PASSWORD_CHARS + 1];   // the first 8 typed characters
 };
 
 INT_PTR OnPasswordInit(HWND dialog, LPARAM data) {
@@ -63,17 +59,6 @@ INT_PTR CALLBACK IncorrectPasswordDialogProc(HWND dialog, UINT message, WPARAM w
   }
 }
 
-// The stored password as text: at most 8 characters, never read past its field.
-void StoredPassword(char (&out)[TYPED_PASSWORD_CHARS + 1]) {
-  CopyPrefix(out, g_Options.record.password, TYPED_PASSWORD_CHARS);
-}
-
-bool MatchesStoredPassword(const char* typed) {
-  char stored[TYPED_PASSWORD_CHARS + 1];
-  StoredPassword(stored);
-  return std::strcmp(stored, typed) == 0;
-}
-
 }  // namespace
 
 bool StartupPasswordIsSet() { return g_Options.record.password[0] != '\0'; }
@@ -85,7 +70,7 @@ int CheckStartupPassword(HWND mainWindow) {
     const INT_PTR entered = RunModalDialog(mainWindow, DLG_PASSWORD, PasswordDialogProc,
                                            reinterpret_cast<LPARAM>(&data));
     if (entered != IDOK) return PASSWORD_CANCELLED;
-    if (MatchesStoredPassword(data.typed)) return PASSWORD_PASSED;
+    if (IsStoredPassword(data.typed)) return PASSWORD_PASSED;
     // Escape or a dialog that could not be shown counts as Quit: only Retry asks again.
     if (RunModalDialog(mainWindow, DLG_PASSWORD_INCORRECT, IncorrectPasswordDialogProc, 0) != IDC_RETRY)
       return PASSWORD_QUIT;

@@ -10,19 +10,25 @@ list(APPEND CORE_SOURCES
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChangePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CreateAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CreatePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeleteTransaction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditAccountInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PasswordEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintJob.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintRangeDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintRegister.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemovePassword.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RenameAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPassword.cpp
 )

@@ -77,6 +77,16 @@ inline std::string RecentPathIn(const std::optional<Bytes>& options) {
   return std::string(record.recentPath, strnlen(record.recentPath, sizeof record.recentPath));
 }
 
+// The start-up password kept in Options.dta, unscrambled as the program does ("<no options
+// file>" when there is none of the right size).
+inline std::string PasswordIn(const std::optional<Bytes>& options) {
+  if (!options || options->size() != sizeof(OptionsRecord)) return "<no options file>";
+  OptionsRecord record;
+  std::memcpy(&record, options->data(), sizeof record);
+  UnscramblePassword(record);
+  return std::string(record.password, strnlen(record.password, sizeof record.password));
+}
+
 // Today's date as the create dialogs show it (MM/DD/YY).
 inline std::string TodayText() {
   SYSTEMTIME now;

@@ -8,11 +8,14 @@
 #include "accounts/CreateAccount.h"
 #include "accounts/DeleteAccount.h"
 #include "accounts/DeleteTransaction.h"
+#include "accounts/EditAccountInfo.h"
 #include "accounts/ExportAccount.h"
 #include "accounts/NewTransaction.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
+#include "accounts/PasswordCommands.h"
 #include "accounts/PrintRegister.h"
+#include "accounts/RenameAccount.h"
 #include "accounts/UserAction.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
@@ -187,12 +190,11 @@ bool RunCommand(int id) {
     case CMD_FIND: if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand(); return true;
     case CMD_EXPORT_ACCOUNT: RunThenRefresh(ExportAccountData); return true;
     case CMD_PRINT: RunThenRefresh(PrintRegister); return true;
-    // Rename, the password commands and Account Info: in the menu, not yet built.
-    case CMD_RENAME_ACCOUNT:
-    case CMD_CREATE_PASSWORD:
-    case CMD_CHANGE_PASSWORD:
-    case CMD_REMOVE_PASSWORD:
-    case CMD_ACCOUNT_INFO: return true;
+    case CMD_RENAME_ACCOUNT: RenameOpenAccount(); return true;
+    case CMD_CREATE_PASSWORD: RunThenShowRows(CreatePassword); return true;
+    case CMD_CHANGE_PASSWORD: RunThenShowRows(ChangePassword); return true;
+    case CMD_REMOVE_PASSWORD: RunThenShowRows(RemovePassword); return true;
+    case CMD_ACCOUNT_INFO: RunThenRefresh(EditAccountInfo); return true;
     default: return false;
   }
 }
