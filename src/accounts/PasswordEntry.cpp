@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "accounts/OpenAccountState.h"
 #include "data/Options.h"
 #include "shell/BoundedText.h"
 #include "ui/framework/DialogRunner.h"
@@ -89,7 +90,7 @@ bool StorePassword(const char* password) {
   CopyPrefix(field, password, PASSWORD_CHARS);
   // Written now, not at exit: a password set and then lost to a crash would leave the user
   // unprotected without knowing it, and one removed would come back and lock the user out.
-  if (g_Options.SaveOptions()) return true;
+  if (g_Options.SaveOptions(CurrentAccountPath)) return true;
   std::memcpy(field, previous, sizeof field);
   TellPasswordUser(PASSWORD_NOT_WRITTEN_MESSAGE, PASSWORD_ERROR_TITLE);
   return false;

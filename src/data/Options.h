@@ -13,9 +13,9 @@ class OPTIONS_INIT {
 
   // Reads the file; a missing or damaged one gives the defaults, written at once. Never fails.
   void LoadOptions(const char* documentsDataFolder, const char* optionsPath);
-  // Records CurrentAccountPath as the most recent account and writes the file; false when the
-  // file could not be written (the settings in memory stay as they are).
-  bool SaveOptions();
+  // Records the open account's path (the caller passes CurrentAccountPath) as the most recent
+  // account and writes the file; false when the file could not be written (the settings in
+  // memory stay as they are).
   bool SaveOptions(const char* currentAccountPath);
   // The record as it is, with version -3 and the current date format, written scrambled.
   bool WriteOptions();

@@ -2,6 +2,7 @@
 #include "ui/register/MainWindow.h"
 
 #include "accessories/HotLinkText.h"
+#include "accounts/OpenAccountState.h"
 #include "data/Options.h"
 #include "find/FindDialog.h"
 #include "resources/resource.h"
@@ -76,7 +77,7 @@ void OnCreate(HWND window) {
 
 // A window whose creation failed never became the main window: its options are not saved.
 void OnDestroy(HWND window) {
-  if (window == g_hWnd) g_Options.SaveOptions();
+  if (window == g_hWnd) g_Options.SaveOptions(CurrentAccountPath);
   PostQuitMessage(0);
 }
 
