@@ -2,7 +2,7 @@
 #include "accessories/AboutBox.h"
 
 #include "accessories/HotLinkText.h"
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/ModalDialogSupport.h"
 

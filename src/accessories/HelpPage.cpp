@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "accessories/ShellOpen.h"
 #include "shell/BoundedText.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "e2e/driver/Driver.h"
 #include "accessories/ShellHandlers.h"
 #include "find/UiAccount.h"

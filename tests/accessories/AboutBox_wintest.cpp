@@ -7,7 +7,7 @@
 #include <string>
 
 #include "accessories/HotLinkText.h"
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "accessories/ShellOpen.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/DialogTables.h"

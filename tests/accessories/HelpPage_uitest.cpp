@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "accessories/ShellHandlers.h"
 #include "e2e/driver/Driver.h"
 #include "find/UiAccount.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "accessories/HelpPage.h"
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "data/FileTestSupport.h"
 
 namespace {

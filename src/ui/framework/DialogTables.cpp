@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 
 namespace {
 

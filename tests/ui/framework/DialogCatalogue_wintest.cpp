@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "accessories/HotLinkText.h"
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/DialogTables.h"
 #include "ui/framework/DialogTemplate.h"

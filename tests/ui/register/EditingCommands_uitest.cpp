@@ -2,7 +2,7 @@
 // formats, Insert Date, the calculator, Help's page and Exit, each with the check before it.
 #include "ui/register/EditingTestSupport.h"
 
-#include "accessories/MakerSettings.h"
+#include "resources/MakerSettings.h"
 
 using namespace editing_test;
 using e2e::CalculatorOnPath;

@@ -1,4 +1,5 @@
-// The maker's name, address and web site: the About box's lines and link, and the help page.
+// The maker's name, address and web site, the program's identity beside its resources: the About
+// box's lines and link, and the help page.
 // Each text is here once, narrow for the program's calls and wide for the dialog tables.
 #pragma once
 
