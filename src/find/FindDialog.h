@@ -1,5 +1,4 @@
-// The modeless Find dialog and the rule that closes it whenever the register needs the user;
-// the Find command and the main window's handling of the dialog's registered message.
+// The modeless Find dialog and the rule that closes it whenever the register needs the user.
 #pragma once
 #include <windows.h>
 
@@ -15,14 +14,8 @@ void ShowFindDialog(HWND owner);
 // The text the dialog shows when it opens next.
 void SetDialogText(const char* text);
 
-// 1 when message is the find message: the dialog's text and options are handed to the find
-// engine. 0 otherwise, and nothing changes.
-int TakeDialogInput(UINT message);
+class FindEngine;
 
-// The Find command after CheckForErrorBeforeFind has passed: a selection in the focused cell
-// becomes the search text, the dialog opens, the cell gets its selection back.
-void RunFindCommand();
-
-// For every message the main window does not handle itself, before its default processing.
-// True (with *result set) when it was the find message: the search has run.
-bool HandleFindMessage(HWND mainWindow, UINT message, LRESULT* result);
+// 1 when message is the find message: the dialog's text and options are handed to engine.
+// 0 otherwise, and nothing changes.
+int TakeDialogInput(UINT message, FindEngine& engine);

@@ -4,7 +4,7 @@
 #include "find/FindDialog.h"
 #include "find/FindDialogState.h"
 
-#include "find/GridFindTarget.h"
+#include "find/FindEngine.h"
 
 HWND FindDialogWindow = nullptr;
 UINT FindMessage = 0;
@@ -22,9 +22,8 @@ void CloseFindDialog() {
 
 void SetDialogText(const char* text) { dialogText = text != nullptr ? text : ""; }
 
-int TakeDialogInput(UINT message) {
+int TakeDialogInput(UINT message, FindEngine& engine) {
   if (FindMessage == 0 || message != FindMessage) return 0;
-  FindEngine& engine = TheFindEngine();
   engine.SetSearchText(dialogText);
   engine.SetOptions(dialogMatchCase, dialogWholeWord);
   return 1;

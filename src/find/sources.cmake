@@ -6,6 +6,4 @@ list(APPEND CORE_SOURCES
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FindDialogState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FindDialogClass.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FindCommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GridFindTarget.cpp
 )

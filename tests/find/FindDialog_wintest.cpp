@@ -7,7 +7,7 @@
 #include <string>
 
 #include "find/FindDialogState.h"
-#include "find/GridFindTarget.h"
+#include "ui/register/GridFindTarget.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/framework/FrameworkTestSupport.h"
 
@@ -23,8 +23,8 @@ struct SeenFind {
 SeenFind g_Seen;
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (TakeDialogInput(message) != 0) {
-    FindEngine& engine = TheFindEngine();
+  FindEngine& engine = TheFindEngine();
+  if (TakeDialogInput(message, engine) != 0) {
     ++g_Seen.count;
     g_Seen.text = engine.GetSearchText();
     g_Seen.matchCase = engine.matchCase();
@@ -179,13 +179,13 @@ TEST_F(FindDialogTest, DestroyedWithItsOwnerTheDialogIsNoLongerTakenForOpen) {
 TEST_F(FindDialogTest, OnlyTheRegisteredMessageIsTheFindMessage) {
   const UINT saved = FindMessage;
   FindMessage = 0;  // before the first Find: not even message 0 starts a search
-  EXPECT_EQ(0, TakeDialogInput(0));
+  EXPECT_EQ(0, TakeDialogInput(0, TheFindEngine()));
   FindMessage = saved;
   ShowFindDialog(owner);
   EXPECT_EQ(RegisterWindowMessageA("finddlg_Find"), FindMessage);
-  EXPECT_EQ(0, TakeDialogInput(0));
-  EXPECT_EQ(0, TakeDialogInput(WM_USER + 1));
-  EXPECT_EQ(1, TakeDialogInput(FindMessage));
+  EXPECT_EQ(0, TakeDialogInput(0, TheFindEngine()));
+  EXPECT_EQ(0, TakeDialogInput(WM_USER + 1, TheFindEngine()));
+  EXPECT_EQ(1, TakeDialogInput(FindMessage, TheFindEngine()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/framework/DialogTables.h"
 #include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
+#include "ui/register/FindCommand.h"
 #include "ui/framework/GdiGuards.h"
 #include "ui/register/MainFonts.h"
 #include "ui/register/MainPaint.h"

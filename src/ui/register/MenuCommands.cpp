@@ -24,6 +24,7 @@
 #include "ui/framework/UserSeam.h"
 #include "ui/register/CloseCheck.h"
 #include "ui/register/EditGrid.h"
+#include "ui/register/FindCommand.h"
 #include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/PreCommandChecks.h"

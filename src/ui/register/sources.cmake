@@ -10,6 +10,8 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BalanceBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloseCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FindCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridFindTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditWindw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldInput.cpp

@@ -1,6 +1,6 @@
 // The find engine over the real grid: selections of the focus cell, refills, focus moves, the
 // scroll bar and the "Cannot find" message box, modal for the Find dialog too.
-#include "find/GridFindTarget.h"
+#include "ui/register/GridFindTarget.h"
 
 #include <windows.h>
 

@@ -1,10 +1,11 @@
 // The main window's side of Find: the Find command and the handling of the dialog's message.
-#include "find/FindDialog.h"
+#include "ui/register/FindCommand.h"
 
 #include "accounts/OpenAccountState.h"
-#include "find/GridFindTarget.h"
+#include "find/FindDialog.h"
 #include "shell/BoundedText.h"
 #include "ui/register/EditGrid.h"
+#include "ui/register/GridFindTarget.h"
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/PreCommandChecks.h"
 
@@ -32,8 +33,8 @@ void StartAtGridFocus(FindEngine& engine) {
 }  // namespace
 
 bool HandleFindMessage(HWND mainWindow, UINT message, LRESULT* result) {
-  if (TakeDialogInput(message) == 0) return false;
   FindEngine& engine = TheFindEngine();
+  if (TakeDialogInput(message, engine) == 0) return false;
   StartAtGridFocus(engine);
   if (CheckForErrors(mainWindow)) {
     engine.Search(FindDialogWindow, mainWindow, g_Register.first(), g_Register.view(),
