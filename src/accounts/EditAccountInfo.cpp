@@ -11,6 +11,7 @@
 #include "data/AccountInfoFormat.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/ModalDialogSupport.h"
+#include "ui/framework/UserSeam.h"
 
 namespace {
 
@@ -79,10 +80,17 @@ void EditAccountInfo() {
   const INT_PTR answer = RunModalDialog(g_hWnd, DLG_ACCOUNT_INFO, AccountInfoDialogProc,
                                         reinterpret_cast<LPARAM>(&info));
   if (answer != IDOK) return;
-  for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = info.texts[i];
+  AccountInfoDialog before;
+  for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) {
+    before.texts[i] = AccountInfoFields[i];
+    AccountInfoFields[i] = info.texts[i];
+  }
   // Only the account-info file: the check before the command has saved the rows, and a save of
   // the account file now would also write the blank row the register may show to type in.
   BackUpBeforeFirstSave(CurrentAccountPath);
   AcctInfoCreditCard record;
-  record.Save(CurrentAccountPath);
+  if (record.Save(CurrentAccountPath)) return;
+  for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = before.texts[i];
+  ShowMessageBox(g_hWnd, ACCOUNT_INFO_NOT_SAVED_MESSAGE, ACCOUNT_INFO_NOT_SAVED_TITLE,
+                 MB_OK | MB_ICONINFORMATION);
 }

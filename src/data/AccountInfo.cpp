@@ -48,11 +48,11 @@ void AcctInfoCreditCard::Serialize(Serializer& out) { SerializeAccountInfo(out);
 
 void AcctInfoCreditCard::DeSerialize(DeSerializer& in) { DeSerializeAccountInfo(in); }
 
-void AcctInfoCreditCard::Save(const char* accountPath) {
+bool AcctInfoCreditCard::Save(const char* accountPath) {
   SetInfoPath(accountPath);
   if (!g_UnreadInfoPath.empty() && m_Path == g_UnreadInfoPath) {
     LogMessage("AcctInfoCreditCard::Save: not read at the last load, left as it is\n%s", m_Path.c_str());
-    return;
+    return false;
   }
   try {
     StreamFile file;
@@ -60,8 +60,10 @@ void AcctInfoCreditCard::Save(const char* accountPath) {
     Serializer out(file);
     Serialize(out);
     file.Commit();
+    return true;
   } catch (...) {
-    // A failed save is dropped; the next save tries again.
+    // The save after a row is silent about it; the next save tries again.
+    return false;
   }
 }
 

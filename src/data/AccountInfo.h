@@ -24,9 +24,9 @@ class AcctInfoCreditCard : public Initialization {
   void Serialize(Serializer& out) override;
   void DeSerialize(DeSerializer& in) override;
   virtual ~AcctInfoCreditCard() = default;
-  // Writes AccountInfoFields to the info file of the account; every failure is dropped. A file
-  // that the last load could not read is left as it is.
-  virtual void Save(const char* accountPath);
+  // Writes AccountInfoFields to the info file of the account; false when they were not written
+  // (the old file stays whole). A file that the last load could not read is left as it is.
+  virtual bool Save(const char* accountPath);
   // Reads the info file into AccountInfoFields. A missing or damaged file is rewritten with what
   // was read; one that exists but cannot be read (another program holds it) leaves the texts
   // empty and is not written, by this load or by any save, until a load reads it again.

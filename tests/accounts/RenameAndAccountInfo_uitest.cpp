@@ -2,6 +2,8 @@
 // refused, Cancel changing nothing, and the account file and account-info file byte for byte
 // at once and after a crash.
 #include "accounts/AccountsUiSupport.h"
+#include "accounts/EditAccountInfo.h"
+#include "accounts/HeldFile.h"
 #include "data/AccountInfoFormat.h"
 
 namespace accounts_ui {
@@ -201,4 +203,41 @@ TEST_F(AccountCommandsTest, AccountInfoKeepsTheSevenTextsWithTheirLineBreaksAndC
 }
 
 }  // namespace
+TEST_F(AccountCommandsTest, AccountInfoThatCannotBeWrittenIsToldAndNotKept) {
+  App& app = StartWithAccount();
+  const std::vector<std::string> empty(ACCOUNT_INFO_FIELD_COUNT);
+  ASSERT_EQ(InfoBytes(), InfoFile(empty));
+  std::vector<std::string> typed = empty;
+  typed[0] = "First Bank";
+
+  auto typeInstitution = [&] {
+    app.Command(CMD_ACCOUNT_INFO);
+    Window dialog = app.WaitForDialog("Checking Account Info");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(BoxTexts(dialog), empty) << "the dialog shows what the file holds";
+    app.Click(dialog.Child(IDC_INFO_INSTITUTION));
+    app.Type(typed[0]);
+    dialog.Child(IDOK).Press();
+    ASSERT_TRUE(app.WaitUntilGone(dialog));
+  };
+  {
+    // Another program holds the file for as long as the save keeps trying.
+    HeldFile held(profile().AccountFile("CHECK1I.TVL"));
+    ASSERT_TRUE(held.held());
+    typeInstitution();
+    Window box = app.WaitForMessageBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box.Title(), ACCOUNT_INFO_NOT_SAVED_TITLE);
+    EXPECT_EQ(box.MessageText(), ACCOUNT_INFO_NOT_SAVED_MESSAGE);
+    ASSERT_TRUE(app.Answer(box, IDOK));
+  }
+  EXPECT_EQ(InfoBytes(), InfoFile(empty));
+  // Not kept in memory either: the dialog shows the file's texts, and once the file is free the
+  // texts typed again are written.
+  typeInstitution();
+  EXPECT_FALSE(app.FindMessageBox());
+  EXPECT_EQ(InfoBytes(), InfoFile(typed));
+  EXPECT_EQ(app.Close(), 0u);
+}
+
 }  // namespace accounts_ui
