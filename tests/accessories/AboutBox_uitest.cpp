@@ -20,7 +20,7 @@ using shell_test::RecordingHttpHandler;
 class AboutBoxUiTest : public find_test::AccountAppTest {};
 
 TEST_F(AboutBoxUiTest, TheBoxShowsItsTextsAndItsLinkOpensTheMakersAddress) {
-  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
+  App& app = OpenAccount({fixture::Row("1/2/09", "", "groceries", 25, 0)});
   app.Command(CMD_ABOUT);
   Window about = app.WaitForDialog("About");
   ASSERT_TRUE(about);

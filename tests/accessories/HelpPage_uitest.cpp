@@ -28,7 +28,8 @@ class HelpPageUiTest : public find_test::AccountAppTest {
 
   // Starts exe with the account open and presses F1; returns what the shell was handed.
   std::string PressF1(const std::string& exe) {
-    EXPECT_TRUE(profile().Write(profile().AccountFile(), find_test::AccountFile("Household", {})));
+    EXPECT_TRUE(profile().Write(profile().AccountFile(),
+                                fixture::AccountFileBytes(find_test::AccountHeader("Household"), {})));
     App& app = Launch(LaunchOptions{exe, "", {}});
     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
     if (!startup) return "";

@@ -20,6 +20,7 @@
 #include "data/TransactionList.h"
 #include "shell/BoundedText.h"
 #include "shell/DataFolders.h"
+#include "support/AccountFileBuilder.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/DialogTables.h"
 #include "ui/framework/UserSeam.h"
@@ -32,6 +33,7 @@
 namespace accounts_test {
 
 using Bytes = std::vector<std::uint8_t>;
+using fixture::Row;
 
 // ---- message boxes ----
 
@@ -169,33 +171,6 @@ class FileHeldOpen {
   HANDLE m_File;
 };
 
-// A row of an account file.
-struct Row {
-  bool reconciled;
-  const char* dateKey;
-  uint16_t year, dayOfYear;
-  std::string description;
-  double payment, deposit;
-};
-
-inline Bytes AccountBytes(const std::string& name, const std::vector<Row>& rows) {
-  Bytes bytes(128 + 128 * rows.size(), 0);
-  bytes[0] = 0xFE;
-  std::memcpy(&bytes[2], name.c_str(), std::min<std::size_t>(name.size(), 88));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    TransactionRecord record = {};
-    if (rows[i].reconciled) CopyText(record.mark, "R");
-    CopyText(record.dateKey, rows[i].dateKey);
-    record.year = rows[i].year;
-    record.dayOfYear = rows[i].dayOfYear;
-    CopyText(record.description, rows[i].description.c_str());
-    record.payment = rows[i].payment;
-    record.deposit = rows[i].deposit;
-    std::memcpy(&bytes[128 + 128 * i], &record, sizeof record);
-  }
-  return bytes;
-}
-
 // ---- the environment ----
 
 inline std::vector<int> g_MainCommands;   // WM_COMMAND ids that reached the stand-in main window
@@ -256,8 +231,8 @@ class AccountsTest : public ::testing::Test {
 
   std::string Slot(int slot) const { return AccountPathSlots[slot]; }
   std::string InfoFile(const std::string& name) const { return folder_ + name; }
-  void WriteAccount(int slot, const std::string& name, const std::vector<Row>& rows = {}) {
-    WriteBytes(Slot(slot), AccountBytes(name, rows));
+  void WriteAccount(int slot, const std::string& name, const std::vector<TransactionRecord>& rows = {}) {
+    WriteBytes(Slot(slot), fixture::AccountFileBytes(name.c_str(), rows));
   }
   // Opens the account of a slot without a list, as the most recently used one is opened.
   void OpenSlot(int slot) {

@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/AccountData.h"
 #include "data/OptionsLogic.h"
 #include "data/OptionsRecord.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/register/RegisterLayout.h"
 
@@ -27,33 +27,7 @@ namespace accounts_ui {
 using e2e::App;
 using e2e::Bytes;
 using e2e::Window;
-
-struct Row {
-  bool reconciled;
-  std::string description;
-  double payment, deposit;
-};
-
-// An account file: the header and one record per row, all dated 1/5/09.
-inline Bytes AccountFile(const std::string& name, const std::vector<Row>& rows) {
-  Bytes bytes(128 + 128 * rows.size(), 0);
-  ACCOUNTDATA header = {};
-  header.fileMark = ACCOUNT_FILE_MARK;
-  CopyText(header.accountName, name.c_str());
-  std::memcpy(bytes.data(), &header, sizeof header);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    TransactionRecord record = {};
-    if (rows[i].reconciled) record.mark[0] = 'R';
-    CopyText(record.dateKey, "20090105");
-    record.year = 2009;
-    record.dayOfYear = 5;
-    CopyText(record.description, rows[i].description.c_str());
-    record.payment = rows[i].payment;
-    record.deposit = rows[i].deposit;
-    std::memcpy(&bytes[128 + 128 * i], &record, sizeof record);
-  }
-  return bytes;
-}
+using fixture::Row;
 
 // Options.dta as the program stores it: the defaults with a recent account and a password,
 // both scrambled.
@@ -98,8 +72,9 @@ inline std::string TodayText() {
 
 class AccountsUiTest : public e2e::AppTest {
  protected:
-  void WriteAccount(const std::string& fileName, const std::string& name, const std::vector<Row>& rows = {}) {
-    ASSERT_TRUE(profile().Write(profile().AccountFile(fileName), AccountFile(name, rows)));
+  void WriteAccount(const std::string& fileName, const std::string& name,
+                    const std::vector<TransactionRecord>& rows = {}) {
+    ASSERT_TRUE(profile().Write(profile().AccountFile(fileName), fixture::AccountFileBytes(name.c_str(), rows)));
   }
 
   Window Startup(App& app) { return app.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT); }

@@ -113,8 +113,8 @@ TEST_F(AccountsTest, AFileThatIsNotAnAccountIsRefused) {
 }
 
 TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
-  std::vector<Row> rows;
-  for (int i = 0; i < 1000; ++i) rows.push_back({false, "Row " + std::to_string(i), 1, 0});
+  std::vector<TransactionRecord> rows;
+  for (int i = 0; i < 1000; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
   WriteAccount("CHECK1.TVL", "Busy", rows);
   App& app = OpenFirstAccount("Tarvellan - [Busy]");
   EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "Row 982");
@@ -126,7 +126,8 @@ TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
 }
 
 TEST_F(AccountsTest, ASettledRegisterShowsOneEmptyRowWithTheOpeningBalance) {
-  WriteAccount("CHECK1.TVL", "Settled", {{true, "OPENING BALANCE", 0, 250}, {true, "Salary", 0, 50}});
+  WriteAccount("CHECK1.TVL", "Settled",
+               {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
   App& app = OpenFirstAccount("Tarvellan - [Settled]");
   EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
   EXPECT_EQ(Cell(app, 0, CELL_BALANCE), "300.00");
@@ -137,7 +138,7 @@ TEST_F(AccountsTest, ASettledRegisterShowsOneEmptyRowWithTheOpeningBalance) {
 }
 
 TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
-  WriteAccount("CHECK1.TVL", "Household", {{false, "Rent", 500, 0}});
+  WriteAccount("CHECK1.TVL", "Household", {Row("1/5/09", "", "Rent", 500, 0)});
   WriteAccount("SAMPLE.TVL", "Sample Account");
   App& app = OpenFirstAccount("Tarvellan - [Household]");
 
@@ -179,8 +180,8 @@ TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
 // reach the list, so that the damaged file can go, and the Account dialog follows as after
 // deleting the open account.
 TEST_F(AccountsTest, AnAccountThatFailedToOpenCanStillBeDeleted) {
-  WriteAccount("CHECK1.TVL", "Household", {{false, "Rent", 500, 0}});
-  Bytes damaged = AccountFile("Damaged", {{false, "Rent", 500, 0}});
+  WriteAccount("CHECK1.TVL", "Household", {Row("1/5/09", "", "Rent", 500, 0)});
+  Bytes damaged = fixture::AccountFileBytes("Damaged", {Row("1/5/09", "", "Rent", 500, 0)});
   damaged[0] = 0;   // no account file's mark
   ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), damaged));
   App& app = OpenFirstAccount("Tarvellan - [Household]");

@@ -80,7 +80,7 @@ int RecordStateWhenTold(HWND owner, const char* text, const char* title, UINT fl
 }
 
 TEST_F(CreateAccountTest, TheOldAccountIsClosedAndTheNewFileWrittenBeforeTheUserIsTold) {
-  WriteAccount(SAMPLE_SLOT, "Household", {{false, "20090105", 2009, 5, "Rent", 500, 0}});
+  WriteAccount(SAMPLE_SLOT, "Household", {Row("1/5/09", "", "Rent", 500, 0)});
   OpenSlot(SAMPLE_SLOT);
   Expect(DLG_NEW_ACCOUNT_NAME, Enter(IDC_ENTRY, "Savings"));
   Expect(DLG_NEW_ACCOUNT_BALANCE, Enter(IDC_ENTRY, "1,234.56"));
@@ -198,7 +198,7 @@ TEST_F(CreateAccountTest, TheNameIsReadAsAtMost88Characters) {
 }
 
 TEST_F(CreateAccountTest, CancelInAnyDialogLeavesTheOpenAccountAndWritesNothing) {
-  WriteAccount(NEW_ACCOUNT_SLOT, "Household", {{false, "20090105", 2009, 5, "Rent", 500, 0}});
+  WriteAccount(NEW_ACCOUNT_SLOT, "Household", {Row("1/5/09", "", "Rent", 500, 0)});
   for (int cancelled = 0; cancelled < 3; ++cancelled) {
     SCOPED_TRACE(cancelled);
     OpenSlot(NEW_ACCOUNT_SLOT);

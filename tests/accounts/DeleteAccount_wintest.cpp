@@ -16,7 +16,7 @@ class DeleteWithAccounts : public DeleteAccountTest {
  protected:
   void SetUp() override {
     DeleteAccountTest::SetUp();
-    WriteAccount(NEW_ACCOUNT_SLOT, "Household", {{false, "20090105", 2009, 5, "Rent", 500, 0}});
+    WriteAccount(NEW_ACCOUNT_SLOT, "Household", {Row("1/5/09", "", "Rent", 500, 0)});
     WriteAccount(SAMPLE_SLOT, "Sample Account");
     WriteBytes(InfoFile("SAMPLEI.TVL"), Bytes(44, 0));
     OpenSlot(NEW_ACCOUNT_SLOT);

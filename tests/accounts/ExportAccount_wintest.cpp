@@ -9,20 +9,6 @@
 namespace accounts_test {
 namespace {
 
-Bytes FixtureAccount() {
-  Bytes bytes(sizeof(ACCOUNTDATA), 0);
-  ACCOUNTDATA header = {};
-  header.fileMark = ACCOUNT_FILE_MARK;
-  CopyText(header.accountName, export_fixture::ACCOUNT_NAME);
-  std::memcpy(bytes.data(), &header, sizeof header);
-  for (const export_fixture::Row& row : export_fixture::Rows()) {
-    const TransactionRecord record = export_fixture::RecordOf(row);
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
-    bytes.insert(bytes.end(), raw, raw + sizeof record);
-  }
-  return bytes;
-}
-
 Bytes BytesOf(const char* text) { return Bytes(text, text + std::strlen(text)); }
 
 // What the dialog was given, and how the scripted user answers it.
@@ -50,7 +36,7 @@ class ExportAccountTest : public AccountsTest {
  protected:
   void SetUp() override {
     AccountsTest::SetUp();
-    WriteBytes(Slot(NEW_ACCOUNT_SLOT), FixtureAccount());
+    WriteBytes(Slot(NEW_ACCOUNT_SLOT), export_fixture::AccountFile());
     OpenSlot(NEW_ACCOUNT_SLOT);
     g_Answer = DialogAnswer();
     g_SaveFileDialogSeam = AnswerSaveDialog;

@@ -25,25 +25,10 @@ constexpr int SAVE_IN_ID = cmb2;
 constexpr int FILE_NAME_ID = cmb13;
 constexpr int FILE_TYPE_ID = cmb1;
 
-Bytes FixtureAccount() {
-  ACCOUNTDATA header;
-  std::memset(&header, 0, sizeof header);
-  header.fileMark = ACCOUNT_FILE_MARK;
-  CopyText(header.accountName, export_fixture::ACCOUNT_NAME);
-  const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
-  Bytes bytes(start, start + sizeof header);
-  for (const export_fixture::Row& row : export_fixture::Rows()) {
-    const TransactionRecord record = export_fixture::RecordOf(row);
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
-    bytes.insert(bytes.end(), raw, raw + sizeof record);
-  }
-  return bytes;
-}
-
 class Export : public AppTest {
  protected:
   App& OpenFixture() {
-    EXPECT_TRUE(profile().Write(profile().AccountFile(), FixtureAccount()));
+    EXPECT_TRUE(profile().Write(profile().AccountFile(), export_fixture::AccountFile()));
     App& app = Launch();
     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
     EXPECT_TRUE(startup);

@@ -29,7 +29,7 @@ int Selection(HWND dialog) {
 }
 
 TEST_F(OpenAccountTest, TheListShowsTheSlotsInOrderAndOpensTheChosenOne) {
-  WriteAccount(SAMPLE_SLOT, "Sample Account", {{false, "20090105", 2009, 5, "Groceries", 45.5, 0}});
+  WriteAccount(SAMPLE_SLOT, "Sample Account", {Row("1/5/09", "", "Groceries", 45.5, 0)});
   WriteAccount(NEW_ACCOUNT_SLOT, "Household");
   WriteAccount(3, "Holidays");
   Expect(DLG_OPEN_ACCOUNT,
@@ -59,7 +59,7 @@ TEST_F(OpenAccountTest, TheListShowsTheSlotsInOrderAndOpensTheChosenOne) {
 }
 
 TEST_F(OpenAccountTest, ADoubleClickChoosesAndCancelChangesNothing) {
-  WriteAccount(NEW_ACCOUNT_SLOT, "Household", {{false, "20090105", 2009, 5, "Rent", 500, 0}});
+  WriteAccount(NEW_ACCOUNT_SLOT, "Household", {Row("1/5/09", "", "Rent", 500, 0)});
   WriteAccount(SAMPLE_SLOT, "Sample Account");
   OpenSlot(NEW_ACCOUNT_SLOT);
   RequestedAccountPath[0] = '\0';
@@ -92,7 +92,7 @@ TEST_F(OpenAccountTest, WithNoAccountFileThereIsNothingToSelect) {
 }
 
 TEST_F(OpenAccountTest, AFileThatIsNotAnAccountIsListedButRefused) {
-  Bytes foreign = AccountBytes("Not mine", {});
+  Bytes foreign = fixture::AccountFileBytes("Not mine");
   foreign[0] = 0x00;
   WriteBytes(Slot(NEW_ACCOUNT_SLOT), foreign);
   Expect(DLG_OPEN_ACCOUNT, {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Not mine"}); },
@@ -131,9 +131,8 @@ TEST_F(OpenAccountTest, AMissingRequestedFileCannotBeOpened) {
 }
 
 TEST_F(OpenAccountTest, AThousandRowsShowTheLast18AboveOneEmptyGridRow) {
-  std::vector<Row> rows;
-  for (int i = 0; i < 1000; ++i)
-    rows.push_back({false, "20090105", 2009, 5, "Row " + std::to_string(i), 1.0, 0});
+  std::vector<TransactionRecord> rows;
+  for (int i = 0; i < 1000; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1.0, 0));
   WriteAccount(NEW_ACCOUNT_SLOT, "Busy", rows);
   g_Register.SetView(RegisterView::All);
   OpenSlot(NEW_ACCOUNT_SLOT);
@@ -151,7 +150,7 @@ TEST_F(OpenAccountTest, AThousandRowsShowTheLast18AboveOneEmptyGridRow) {
 
 TEST_F(OpenAccountTest, AllRowsReconciledShowOneEmptyRowWithTheOpeningBalance) {
   WriteAccount(NEW_ACCOUNT_SLOT, "Settled",
-               {{true, "20090105", 2009, 5, "OPENING BALANCE", 0, 100}, {true, "20090106", 2009, 6, "Pay", 0, 20}});
+               {Row("1/5/09", "", "OPENING BALANCE", 0, 100, true), Row("1/6/09", "", "Pay", 0, 20, true)});
   OpenSlot(NEW_ACCOUNT_SLOT);
   EXPECT_EQ(g_Register.topIndex(), 0);
   EXPECT_EQ(lastFilledRow, 0);
@@ -173,8 +172,8 @@ TEST_F(OpenAccountTest, SavingWithNoAccountOpenWritesNothing) {
 
 TEST_F(OpenAccountTest, BalancesBeyondTheDisplayAreToldAndTheAccountStillOpens) {
   WriteAccount(NEW_ACCOUNT_SLOT, "Rich",
-               {{true, "20090105", 2009, 5, "OPENING BALANCE", 0, 9999999.99},
-                {false, "20090106", 2009, 6, "Bonus", 0, 0.02}});
+               {Row("1/5/09", "", "OPENING BALANCE", 0, 9999999.99, true),
+                Row("1/6/09", "", "Bonus", 0, 0.02)});
   CopyText(RequestedAccountPath, AccountPathSlots[NEW_ACCOUNT_SLOT]);
   OpenAccount();
   EXPECT_TRUE(AccountIsOpen);

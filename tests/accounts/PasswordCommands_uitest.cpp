@@ -21,7 +21,8 @@ class PasswordCommandsTest : public AccountsUiTest {
   // Starts the program with the account Household as the recent one and the given start-up
   // password in the options file ("" for none) and opens the account, typing the password.
   App& StartWithAccount(const char* password) {
-    WriteAccount("CHECK1.TVL", "Household", {{true, "OPENING BALANCE", 0, 100}, {false, "Rent", 40, 0}});
+    WriteAccount("CHECK1.TVL", "Household",
+                 {Row("1/5/09", "", "OPENING BALANCE", 0, 100, true), Row("1/5/09", "", "Rent", 40, 0)});
     EXPECT_TRUE(profile().Write(profile().OptionsFile(), OptionsFile(profile().AccountFile(), password)));
     return Restart(password);
   }

@@ -67,8 +67,8 @@ class PrintRegisterTest : public AccountsTest {
     AccountsTest::SetUp();
     printed_ = folder_ + "printed.ps";
     ASSERT_EQ(test_printer::InstallPrinter(printed_), "");
-    std::vector<Row> rows;
-    for (int i = 1; i <= 150; ++i) rows.push_back({false, "20090105", 2009, 5, "Row " + std::to_string(i), 1, 0});
+    std::vector<TransactionRecord> rows;
+    for (int i = 1; i <= 150; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
     WriteAccount(NEW_ACCOUNT_SLOT, "Household", rows);
     OpenSlot(NEW_ACCOUNT_SLOT);
     g_Main = main_;

@@ -27,7 +27,7 @@ std::vector<std::string> Rows(const PrintDocument& document) {
 class PrintRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const export_fixture::Row& row : export_fixture::Rows()) list_.AppendRecord(export_fixture::RecordOf(row));
+    for (const TransactionRecord& row : export_fixture::Rows()) list_.AppendRecord(row);
     // The view on screen does not matter: the balances are those of all the rows.
     list_.SetView(RegisterView::Current);
     list_.RecomputeBalances();

@@ -10,38 +10,18 @@
 #include <gtest/gtest.h>
 
 #include "accounts/print/TestPrinter.h"
-#include "data/AccountData.h"
 #include "data/ExportFixture.h"
 #include "e2e/driver/Driver.h"
+#include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
+#include "ui/framework/DialogIds.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int CMD_PRINT = 1007;
-constexpr int ALL_ID = 1000, RANGE_ID = 1001, FROM_ID = 2100, TO_ID = 2101;
 constexpr char NAME[] = "Household";
-
-Bytes AccountFile(const std::vector<TransactionRecord>& rows) {
-  ACCOUNTDATA header;
-  std::memset(&header, 0, sizeof header);
-  header.fileMark = ACCOUNT_FILE_MARK;
-  CopyText(header.accountName, NAME);
-  const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
-  Bytes bytes(start, start + sizeof header);
-  for (const TransactionRecord& record : rows) {
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
-    bytes.insert(bytes.end(), raw, raw + sizeof record);
-  }
-  return bytes;
-}
-
-std::vector<TransactionRecord> FixtureRows() {
-  std::vector<TransactionRecord> rows;
-  for (const export_fixture::Row& row : export_fixture::Rows()) rows.push_back(export_fixture::RecordOf(row));
-  return rows;
-}
 
 // count rows, one a day from 1 January 2009, "Row 001" onwards, each a payment of 1.00.
 std::vector<TransactionRecord> DailyRows(int count) {
@@ -49,13 +29,11 @@ std::vector<TransactionRecord> DailyRows(int count) {
   std::vector<TransactionRecord> rows;
   int month = 1, day = 1;
   for (int i = 0; i < count; ++i) {
-    TransactionRecord record = {};
-    FormatText(record.dateKey, "2009%02d%02d", month, day);
-    record.year = 2009;
-    record.dayOfYear = static_cast<std::uint16_t>(i + 1);
-    FormatText(record.description, "Row %03d", i + 1);
-    record.payment = 1;
-    rows.push_back(record);
+    char date[16];
+    char description[16];
+    FormatText(date, "%d/%d/09", month, day);
+    FormatText(description, "Row %03d", i + 1);
+    rows.push_back(fixture::Row(date, "", description, 1, 0));
     if (++day > days[month - 1]) day = 1, ++month;
   }
   return rows;
@@ -83,7 +61,7 @@ class Print : public AppTest {
   }
 
   App& OpenAccount(const std::vector<TransactionRecord>& rows) {
-    EXPECT_TRUE(profile().Write(profile().AccountFile(), AccountFile(rows)));
+    EXPECT_TRUE(profile().Write(profile().AccountFile(), fixture::AccountFileBytes(NAME, rows)));
     App& app = Launch();
     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
     EXPECT_TRUE(startup);
@@ -97,9 +75,9 @@ class Print : public AppTest {
 
   // Chooses Range with the two dates typed, and OK.
   void ChooseRange(App& app, const Window& dialog, const std::string& from, const std::string& to) {
-    dialog.Child(RANGE_ID).Press();
-    SetWindowTextA(dialog.Child(FROM_ID).handle(), from.c_str());
-    SetWindowTextA(dialog.Child(TO_ID).handle(), to.c_str());
+    dialog.Child(IDC_PRINT_RANGE).Press();
+    SetWindowTextA(dialog.Child(IDC_PRINT_FROM).handle(), from.c_str());
+    SetWindowTextA(dialog.Child(IDC_PRINT_TO).handle(), to.c_str());
     dialog.Child(IDOK).Press();
     (void)app;
   }
@@ -121,18 +99,18 @@ class Print : public AppTest {
 };
 
 TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
-  App& app = OpenAccount(FixtureRows());
+  App& app = OpenAccount(export_fixture::Rows());
 
   // Cancel in either dialog prints nothing.
   app.Command(CMD_PRINT);
   Window dialog = app.WaitForDialog("Print Range");
   ASSERT_TRUE(dialog);
-  EXPECT_TRUE(dialog.Child(ALL_ID).IsChecked());
-  EXPECT_FALSE(dialog.Child(RANGE_ID).IsChecked());
-  EXPECT_FALSE(dialog.Child(FROM_ID).IsEnabled());
-  EXPECT_FALSE(dialog.Child(TO_ID).IsEnabled());
-  EXPECT_EQ(dialog.Child(FROM_ID).Text(), "01/01/09");
-  EXPECT_EQ(dialog.Child(TO_ID).Text(), "01/31/09");
+  EXPECT_TRUE(dialog.Child(IDC_PRINT_ALL).IsChecked());
+  EXPECT_FALSE(dialog.Child(IDC_PRINT_RANGE).IsChecked());
+  EXPECT_FALSE(dialog.Child(IDC_PRINT_FROM).IsEnabled());
+  EXPECT_FALSE(dialog.Child(IDC_PRINT_TO).IsEnabled());
+  EXPECT_EQ(dialog.Child(IDC_PRINT_FROM).Text(), "01/01/09");
+  EXPECT_EQ(dialog.Child(IDC_PRINT_TO).Text(), "01/31/09");
   dialog.Child(IDCANCEL).Press();
   ASSERT_TRUE(app.WaitUntilGone(dialog));
   app.Command(CMD_PRINT);
@@ -149,17 +127,17 @@ TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
   app.Command(CMD_PRINT);
   dialog = app.WaitForDialog("Print Range");
   ASSERT_TRUE(dialog);
-  dialog.Child(RANGE_ID).Press();
-  EXPECT_TRUE(dialog.Child(RANGE_ID).IsChecked());
-  EXPECT_TRUE(dialog.Child(FROM_ID).IsEnabled());
-  EXPECT_TRUE(dialog.Child(TO_ID).IsEnabled());
+  dialog.Child(IDC_PRINT_RANGE).Press();
+  EXPECT_TRUE(dialog.Child(IDC_PRINT_RANGE).IsChecked());
+  EXPECT_TRUE(dialog.Child(IDC_PRINT_FROM).IsEnabled());
+  EXPECT_TRUE(dialog.Child(IDC_PRINT_TO).IsEnabled());
   struct Bad {
     const char* from;
     const char* to;
     const char* name;
     int box;
   };
-  for (const Bad& bad : {Bad{"13/45/09", "1/13/09", "Range From", FROM_ID}, Bad{"1/31/09", "1/13", "Range To", TO_ID}}) {
+  for (const Bad& bad : {Bad{"13/45/09", "1/13/09", "Range From", IDC_PRINT_FROM}, Bad{"1/31/09", "1/13", "Range To", IDC_PRINT_TO}}) {
     SCOPED_TRACE(bad.name);
     ChooseRange(app, dialog, bad.from, bad.to);
     Window box = app.WaitForMessageBox();

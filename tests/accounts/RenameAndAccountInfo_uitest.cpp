@@ -19,7 +19,8 @@ class AccountCommandsTest : public AccountsUiTest {
   // The account Household, the recent one, opened from the start-up dialog. Every row is
   // reconciled, so the register shows the blank row to type in.
   App& StartWithAccount() {
-    WriteAccount("CHECK1.TVL", "Household", {{true, "OPENING BALANCE", 0, 250}, {true, "Salary", 0, 50}});
+    WriteAccount("CHECK1.TVL", "Household",
+                 {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
     EXPECT_TRUE(profile().Write(profile().OptionsFile(), OptionsFile(profile().AccountFile(), "")));
     return Restart("Tarvellan - [Household]");
   }

@@ -47,10 +47,7 @@ class FailedSave : public EditingTest {
 
   // A second account, "Savings", second in the account list.
   void WriteSavings() {
-    ACCOUNTDATA header = Header("Savings");
-    const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
-    const Bytes bytes(start, start + sizeof header);
-    ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), bytes));
+    ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), fixture::AccountFileBytes("Savings")));
   }
 
   // Up to the close of the open account: "Savings" chosen from the list, or the three create

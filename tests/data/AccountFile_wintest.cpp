@@ -8,17 +8,22 @@
 #include "data/DataFile.h"
 #include "data/FileTestSupport.h"
 #include "data/TransactionList.h"
+#include "support/AccountFileBuilder.h"
 #include "ui/register/MainWindowShared.h"
 
 using filetest::Bytes;
 
 namespace {
-Bytes AccountBytes(std::size_t size, unsigned char mark = 0xFE) {
-  Bytes bytes(size, 0);
+// The Savings account, its reserved bytes numbered from A0, with every whole record of a file of
+// size bytes described "row" and the rest zeros; mark as its first byte.
+Bytes AccountBytes(std::size_t size, unsigned char mark = ACCOUNT_FILE_MARK) {
+  ACCOUNTDATA header = fixture::Header("Savings");
+  for (std::size_t i = 0; i < sizeof header.reserved; ++i) header.reserved[i] = static_cast<unsigned char>(0xA0 + i);
+  const std::size_t records = size < sizeof header ? 0 : (size - sizeof header) / sizeof(TransactionRecord);
+  const std::vector<TransactionRecord> rows(records, fixture::Row("", "", "row", 0, 0));
+  Bytes bytes = fixture::AccountFileBytes(header, rows);
+  bytes.resize(size);
   if (size > 0) bytes[0] = mark;
-  if (size >= 9) std::memcpy(bytes.data() + 2, "Savings", 7);
-  for (std::size_t i = 112; i < 128 && i < size; ++i) bytes[i] = static_cast<unsigned char>(0xA0 + i - 112);
-  for (std::size_t r = 128; r + 128 <= size; r += 128) std::memcpy(bytes.data() + r + 22, "row", 3);
   return bytes;
 }
 

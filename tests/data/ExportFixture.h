@@ -2,53 +2,29 @@
 // negative opening balance, a day above 12, a number, a payee with a comma and quotes, an
 // accented payee, reconciled rows, a row without a date or amounts, and 0.01 and 999,999.99.
 #pragma once
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "data/TransactionRecord.h"
-#include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
 
 namespace export_fixture {
-
-struct Row {
-  const char* mark;
-  const char* dateKey;  // "" for a row without a date
-  unsigned short year, dayOfYear;
-  const char* num;
-  const char* description;  // Windows-1252
-  double payment, deposit;
-};
 
 constexpr char ACCOUNT_NAME[] = "Joint: \"Main\" Checking";
 constexpr char PROPOSED_NAME[] = "Joint_ _Main_ Checking";
 
-inline const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
-      {"R", "20090101", 2009, 1, "", "OPENING BALANCE", 250.75, 0},
-      {"", "20090113", 2009, 13, "101", "Smith, \"Bob\" & Co", 0.01, 0},
-      {"R", "20090115", 2009, 15, "", "Caf\xE9 Rouge", 12.5, 0},
-      {"", "", 0, 0, "", "Note to self", 0, 0},
-      {"", "20090131", 2009, 31, "", "Salary", 0, 999999.99},
+inline const std::vector<TransactionRecord>& Rows() {
+  static const std::vector<TransactionRecord> rows = {
+      fixture::Row("1/1/09", "", "OPENING BALANCE", 250.75, 0, true),
+      fixture::Row("1/13/09", "101", "Smith, \"Bob\" & Co", 0.01, 0),
+      fixture::Row("1/15/09", "", "Caf\xE9 Rouge", 12.5, 0, true),  // Windows-1252
+      fixture::Row("", "", "Note to self", 0, 0),
+      fixture::Row("1/31/09", "", "Salary", 0, 999999.99),
   };
   return rows;
 }
 
-inline TransactionRecord RecordOf(const Row& row) {
-  TransactionRecord record;
-  std::memset(&record, 0, sizeof record);
-  CopyText(record.mark, row.mark);
-  CopyText(record.dateKey, row.dateKey);
-  record.year = row.year;
-  record.dayOfYear = row.dayOfYear;
-  CopyText(record.numText, row.num);
-  record.numValue = static_cast<unsigned short>(std::atoi(row.num));
-  CopyText(record.description, row.description);
-  record.payment = row.payment;
-  record.deposit = row.deposit;
-  return record;
-}
+// The account file holding them.
+inline fixture::Bytes AccountFile() { return fixture::AccountFileBytes(ACCOUNT_NAME, Rows()); }
 
 // The register's ending balance and opening balance (the rows marked R).
 constexpr char ENDING_BALANCE[] = "999736.73";

@@ -10,13 +10,12 @@
 #include "data/QifExport.h"
 #include "data/TransactionList.h"
 #include "data/ExportFixture.h"
+#include "shell/BoundedText.h"
 
 namespace {
 
-using export_fixture::Row;
-
-void Fill(TransactionList& list, const std::vector<Row>& rows) {
-  for (const Row& row : rows) list.AppendRecord(export_fixture::RecordOf(row));
+void Fill(TransactionList& list, const std::vector<TransactionRecord>& rows) {
+  for (const TransactionRecord& row : rows) list.AppendRecord(row);
 }
 
 TEST(Export, FixtureAccountGivesTheExactFilesInEitherView) {
@@ -39,11 +38,13 @@ TEST(Export, EmptyRegisterGivesOnlyTheHeaders) {
 // Texts a stored row can hold although the register's fields never let a user type them, and
 // amounts beyond the cent: the balance column is the register's own running balance, unrounded.
 TEST(Export, LineBreaksHighBytesAndOddAmounts) {
+  TransactionRecord shortKey = fixture::Row("12/15/09", "", "Short key", 1.005, 2.5);
+  CopyText(shortKey.dateKey, "2009121");   // a damaged key beside the year and day of 12/15/09
   TransactionList list;
   Fill(list, {
-                 {"", "20091215", 2009, 349, "7\n", "Two\r\nlines \x80\x81\x9F\xFF", 0.004, 0},
-                 {"", "2009121", 2009, 349, "", "Short key", 1.005, 2.5},
-                 {"", "20091216", 2009, 350, "", "", 0, 0},
+                 fixture::Row("12/15/09", "7\n", "Two\r\nlines \x80\x81\x9F\xFF", 0.004, 0),
+                 shortKey,
+                 fixture::Row("12/16/09", "", "", 0, 0),
              });
   EXPECT_EQ(QifExport(list),
             "!Type:Bank\r\n"

@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
 #include "values/Amount.h"
 #include "values/DateEntry.h"
 
 namespace {
 
-struct Row {
-  const char* mark;
-  const char* dateKey;
-  const char* num;
-  const char* description;
-  double payment;
-  double deposit;
-};
+using fixture::Row;
 
 // Records what the engine does to the grid, the scroll bar, the message box and the focus.
 class RecordingTarget : public FindTarget {
@@ -70,25 +64,16 @@ class FindEngineTest : public ::testing::Test {
  protected:
   FindEngineTest() : engine(list, target, dates) {}
 
-  void Fill(const std::vector<Row>& rows, RegisterView view = RegisterView::Current) {
-    for (const Row& row : rows) {
-      TransactionRecord record{};
-      CopyText(record.mark, row.mark);
-      CopyText(record.dateKey, row.dateKey);
-      CopyText(record.numText, row.num);
-      CopyText(record.description, row.description);
-      record.payment = row.payment;
-      record.deposit = row.deposit;
-      list.AppendRecord(record);
-    }
+  void Fill(const std::vector<TransactionRecord>& rows, RegisterView view = RegisterView::Current) {
+    for (const TransactionRecord& row : rows) list.AppendRecord(row);
     list.SetView(view);
     list.RecomputeBalances();
   }
 
   void FillDescriptions(int count, int matchAt, const char* text) {
-    std::vector<Row> rows;
+    std::vector<TransactionRecord> rows;
     for (int i = 0; i < count; ++i) {
-      rows.push_back({"", "20090101", "", i == matchAt ? text : "groceries", 10, 0});
+      rows.push_back(Row("1/1/09", "", i == matchAt ? text : "groceries", 10, 0));
     }
     Fill(rows);
   }
@@ -130,7 +115,7 @@ TEST_F(FindEngineTest, StartsWithNothingFoundAndAFreshRow) {
 }
 
 TEST_F(FindEngineTest, CaseFoldingFollowsMatchCase) {
-  Fill({{"", "20090101", "", "Payment to garage", 50, 0}, {"", "20090102", "", "PAY BILL", 0, 0}});
+  Fill({Row("1/1/09", "", "Payment to garage", 50, 0), Row("1/2/09", "", "PAY BILL", 0, 0)});
   FindNext("PAY", 0, 1, 0);
   ExpectMatch(0, 3, 0, 3);
 
@@ -148,8 +133,8 @@ TEST_F(FindEngineTest, CaseFoldingFollowsMatchCase) {
 }
 
 TEST_F(FindEngineTest, WholeWordSkipsPartsOfWordsAndNumbers) {
-  Fill({{"", "20090101", "123", "payment", 0, 10},
-        {"", "20090102", "", "repay (pay)", 1234.12, 0}});
+  Fill({Row("1/1/09", "123", "payment", 0, 10),
+        Row("1/2/09", "", "repay (pay)", 1234.12, 0)});
   FindNext("pay", 0, 1, 0, 0, /*wholeWord=*/1);
   ExpectMatch(1, 3, 7, 10);
 
@@ -158,19 +143,21 @@ TEST_F(FindEngineTest, WholeWordSkipsPartsOfWordsAndNumbers) {
 }
 
 TEST_F(FindEngineTest, AZeroAmountIsSearchedAsZeroPointZeroZero) {
-  Fill({{"", "20090101", "", "salary", 0, 2500}});
+  Fill({Row("1/1/09", "", "salary", 0, 2500)});
   FindNext("0.00", 0, 1, 0);
   ExpectMatch(0, 4, 0, 4);
 }
 
 TEST_F(FindEngineTest, TheReconciledMarkColumnStartsAtTheRowsDate) {
-  Fill({{"", "20090315", "", "", 0, 0}, {"", "20090316", "", "03", 0, 0}});
+  Fill({Row("3/15/09", "", "", 0, 0), Row("3/16/09", "", "03", 0, 0)});
   FindNext("03", 0, 0, 5);  // the position is ignored for the mark column
   ExpectMatch(0, 1, 0, 2);
 }
 
 TEST_F(FindEngineTest, FieldsAreSearchedAsTheyAreShownEvenFromADamagedFile) {
-  Fill({{"", "2009zq15", "", "", 0, 0}, {"", "20090101", "", "", std::nan(""), 0}});
+  TransactionRecord damagedKey = Row("3/15/09", "", "", 0, 0);
+  CopyText(damagedKey.dateKey, "2009zq15");
+  Fill({damagedKey, Row("1/1/09", "", "", std::nan(""), 0)});
   FindNext("ZQ", 0, 1, 0);  // the key's bytes are shown as they are: zq/15/09
   ExpectMatch(0, 1, 0, 2);
   char shown[AMOUNT_TEXT_SIZE];  // what the register shows for an amount that is not a number
@@ -180,9 +167,9 @@ TEST_F(FindEngineTest, FieldsAreSearchedAsTheyAreShownEvenFromADamagedFile) {
 }
 
 TEST_F(FindEngineTest, AnEarlierMatchInTheStartFieldComesOnlyOnTheSecondPass) {
-  Fill({{"", "20090101", "", "rent and rent", 0, 0},
-        {"", "20090102", "", "food", 0, 0},
-        {"", "20090103", "", "rent", 0, 0}});
+  Fill({Row("1/1/09", "", "rent and rent", 0, 0),
+        Row("1/2/09", "", "food", 0, 0),
+        Row("1/3/09", "", "rent", 0, 0)});
   FindNext("rent", 0, 3, 4);  // after the first "rent": the same field's second one
   ExpectMatch(0, 3, 9, 13);
   FindNext("rent", 0, 3, 13);  // a later row wins over the start of the start row
@@ -207,9 +194,9 @@ TEST_F(FindEngineTest, AnEarlierMatchInTheStartFieldComesOnlyOnTheSecondPass) {
 }
 
 TEST_F(FindEngineTest, ReconciledRowsAreNeitherSearchedNorCountedInCurrent) {
-  Fill({{"R", "20090101", "", "salary", 0, 100},
-        {"", "20090102", "", "groceries", 20, 0},
-        {"", "20090103", "", "salary", 0, 100}});
+  Fill({Row("1/1/09", "", "salary", 0, 100, true),
+        Row("1/2/09", "", "groceries", 20, 0),
+        Row("1/3/09", "", "salary", 0, 100)});
   FindNext("salary", 0, 1, 0);
   ExpectMatch(1, 3, 0, 6);  // the third record, second in the view
 
@@ -259,9 +246,9 @@ TEST_F(FindEngineTest, TheFoundRowBecomesTheTopRowUnlessTheViewFitsOnOnePage) {
 }
 
 TEST_F(FindEngineTest, AfterAnotherAccountOpensTheFirstSearchStartsAtItsTop) {
-  Fill({{"", "20090101", "", "rent", 0, 0},
-        {"", "20090102", "", "food", 0, 0},
-        {"", "20090103", "", "rent", 0, 0}});
+  Fill({Row("1/1/09", "", "rent", 0, 0),
+        Row("1/2/09", "", "food", 0, 0),
+        Row("1/3/09", "", "rent", 0, 0)});
   FindNext("rent", 2, 1, 0, 0, 0, "C:\\CHECK1.TVL");  // the first search of the run: at the focus
   ExpectMatch(2, 3, 0, 4);
   FindNext("rent", 2, 1, 0, 0, 0, "C:\\CHECK2.TVL");  // same focus, another account
@@ -270,7 +257,7 @@ TEST_F(FindEngineTest, AfterAnotherAccountOpensTheFirstSearchStartsAtItsTop) {
 }
 
 TEST_F(FindEngineTest, TheDateIsSearchedInTheCurrentFormat) {
-  Fill({{"", "20090315", "", "", 0, 0}});
+  Fill({Row("3/15/09", "", "", 0, 0)});
   FindNext("15/03", 0, 1, 0);
   EXPECT_EQ(1u, target.messages.size());  // shown as 03/15/09
   target.messages.clear();
@@ -291,7 +278,7 @@ TEST_F(FindEngineTest, AnEmptyRegisterSearchesNothing) {
 }
 
 TEST_F(FindEngineTest, NotFoundLeavesTheGridAndResetsTheStart) {
-  Fill({{"", "20090101", "", "rent", 0, 0}});
+  Fill({Row("1/1/09", "", "rent", 0, 0)});
   FindNext("xyz", 0, 3, 2);
   ASSERT_EQ(1u, target.messages.size());
   EXPECT_EQ("Cannot find \"xyz\"", target.messages[0]);
@@ -302,15 +289,15 @@ TEST_F(FindEngineTest, NotFoundLeavesTheGridAndResetsTheStart) {
 }
 
 TEST_F(FindEngineTest, ASearchedColumnOutsideTheFiveFindsNothingInTheStartRow) {
-  Fill({{"", "20090101", "", "01/02", 0, 0},
-        {"", "20090102", "", "", 0, 0},
-        {"", "20090103", "", "01/02", 0, 0}});
+  Fill({Row("1/1/09", "", "01/02", 0, 0),
+        Row("1/2/09", "", "", 0, 0),
+        Row("1/3/09", "", "01/02", 0, 0)});
   FindNext("01/02", 0, 6, 2);  // the balance column: the next row from the start of its date
   ExpectMatch(1, 1, 0, 5);
 }
 
 TEST_F(FindEngineTest, FindNextGoesOnAfterAMatchTheFieldCouldNotShow) {
-  Fill({{"", "20090101", "", "salary", 0, 2500}, {"", "20090102", "", "bonus", 0, 100}});
+  Fill({Row("1/1/09", "", "salary", 0, 2500), Row("1/2/09", "", "bonus", 0, 100)});
   FindNext("0.00", 0, 1, 0);
   ExpectMatch(0, 4, 0, 4);  // the empty payment field: its caret stays at 0
   // The grid reports the selection cut to the empty field; the next search starts after the match.

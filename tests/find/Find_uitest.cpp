@@ -76,7 +76,7 @@ class FindTest : public AccountAppTest {
 };
 
 TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
-  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
+  App& app = OpenAccount({Row("1/2/09", "", "groceries", 25, 0)});
   app.Click(Cell(app, 0, CELL_DESCRIPTION));
   app.Press("End");  // a caret, nothing selected
   Window find = OpenFind(app);
@@ -99,10 +99,10 @@ TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
 }
 
 TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
-  App& app = OpenAccount({{"R", "20090101", "", "OPENING BALANCE", 0, 1000},
-                          {"", "20090112", "120", "12 eggs, 12 apples", 12, 0},
-                          {"", "20090113", "", "groceries", 30, 0},
-                          {"", "20090114", "", "rent", 1212.5, 0}});
+  App& app = OpenAccount({Row("1/1/09", "", "OPENING BALANCE", 0, 1000, true),
+                          Row("1/12/09", "120", "12 eggs, 12 apples", 12, 0),
+                          Row("1/13/09", "", "groceries", 30, 0),
+                          Row("1/14/09", "", "rent", 1212.5, 0)});
   app.Click(Cell(app, 0, CELL_DATE));  // the opening row is reconciled: the Current view starts at eggs
   app.Press("Home");
   Window find = OpenFind(app);
@@ -136,20 +136,21 @@ TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
 
 TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
   // Twenty rows in the Current view: every match becomes the grid's top row.
-  std::vector<Row> rows = {{"R", "20090101", "", "OPENING BALANCE", 0, 1000},
-                           {"", "20090102", "", "Payment to garage", 80, 0},
-                           {"", "20090103", "", "groceries", 25, 0},
-                           {"", "20090104", "", "payment plan", 25, 0},
-                           {"", "20090105", "", "pay bill", 25, 0},
-                           {"", "20090106", "", "groceries", 25, 0},
-                           {"", "20090107", "", "tax (pay) slip", 25, 0},
-                           {"", "20090108", "123", "car service", 1234.12, 0},
-                           {"", "20090109", "", "salary", 0, 2500}};
-  static const char* const later[] = {"20090110", "20090111", "20090112", "20090113",
-                                      "20090114", "20090115", "20090116", "20090117",
-                                      "20090118", "20090119", "20090120"};
-  for (const char* date : later) rows.push_back({"", date, "", "groceries", 25, 0});
-  rows.push_back({"", "20090315", "", "rent", 25, 0});
+  std::vector<TransactionRecord> rows = {Row("1/1/09", "", "OPENING BALANCE", 0, 1000, true),
+                                         Row("1/2/09", "", "Payment to garage", 80, 0),
+                                         Row("1/3/09", "", "groceries", 25, 0),
+                                         Row("1/4/09", "", "payment plan", 25, 0),
+                                         Row("1/5/09", "", "pay bill", 25, 0),
+                                         Row("1/6/09", "", "groceries", 25, 0),
+                                         Row("1/7/09", "", "tax (pay) slip", 25, 0),
+                                         Row("1/8/09", "123", "car service", 1234.12, 0),
+                                         Row("1/9/09", "", "salary", 0, 2500)};
+  for (int day = 10; day <= 20; ++day) {
+    char date[16];
+    FormatText(date, "1/%d/09", day);
+    rows.push_back(Row(date, "", "groceries", 25, 0));
+  }
+  rows.push_back(Row("3/15/09", "", "rent", 25, 0));
   App& app = OpenAccount(rows);
   EXPECT_EQ("payment plan", Cell(app, 0, CELL_DESCRIPTION).Text());  // opened on its last 18 rows
   app.Click(Cell(app, 17, CELL_DESCRIPTION));  // "rent", the last row
@@ -207,9 +208,9 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
 }
 
 TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
-  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0},
-                          {"", "20090103", "", "monthly rent", 25, 0},
-                          {"", "20090104", "", "rent refund", 0, 40}});
+  App& app = OpenAccount({Row("1/2/09", "", "groceries", 25, 0),
+                          Row("1/3/09", "", "monthly rent", 25, 0),
+                          Row("1/4/09", "", "rent refund", 0, 40)});
   Window first = OpenFind(app);
   ASSERT_TRUE(first);
   Search(app, first, "monthly", true);
@@ -255,7 +256,7 @@ TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
 // The "Cannot find" box holds the Find dialog as well as the register: neither Find Next nor
 // Cancel can be pressed under it, and once it is answered the keyboard is back in the dialog.
 TEST_F(FindTest, TheCannotFindBoxKeepsTheDialogStillUntilItIsAnswered) {
-  App& app = OpenAccount({{"", "20090102", "", "groceries", 25, 0}});
+  App& app = OpenAccount({Row("1/2/09", "", "groceries", 25, 0)});
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
   app.Type("xyz");
@@ -284,7 +285,7 @@ TEST_F(FindTest, TheCannotFindBoxKeepsTheDialogStillUntilItIsAnswered) {
 // A new account shows only its blank row in the Current view. A search that finds nothing there
 // leaves that row with its record, so the transaction typed into it afterwards is saved.
 TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
-  App& app = OpenAccount({{"R", "20090101", "", "OPENING BALANCE", 0, 500}});
+  App& app = OpenAccount({Row("1/1/09", "", "OPENING BALANCE", 0, 500, true)});
   EXPECT_EQ("500.00", Cell(app, 0, CELL_BALANCE).Text());
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
@@ -314,11 +315,11 @@ TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
 }
 
 TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {
+  const std::vector<TransactionRecord> savings = {Row("1/2/09", "", "rent A", 25, 0), Row("1/3/09", "", "food", 25, 0),
+                                                  Row("1/4/09", "", "rent B", 25, 0)};
   ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK2.TVL"),
-                              AccountFile("Savings", {{"", "20090102", "", "rent A", 25, 0},
-                                                      {"", "20090103", "", "food", 25, 0},
-                                                      {"", "20090104", "", "rent B", 25, 0}})));
-  App& app = OpenAccount({{"", "20090102", "", "rent", 25, 0}, {"", "20090103", "", "food", 25, 0}});
+                              fixture::AccountFileBytes(AccountHeader("Savings"), savings)));
+  App& app = OpenAccount({Row("1/2/09", "", "rent", 25, 0), Row("1/3/09", "", "food", 25, 0)});
   Window find = OpenFind(app);
   ASSERT_TRUE(find);
   Search(app, find, "rent");

@@ -181,7 +181,8 @@ class Installer : public AppTest {
 };
 
 TEST_F(Installer, InstallsTheReleaseAndUninstallsAllButTheAccounts) {
-  const Bytes account = find_test::AccountFile("Household", {{"", "20090102", "101", "groceries", 25, 0}});
+  const Bytes account = fixture::AccountFileBytes(find_test::AccountHeader("Household"),
+                                                  {fixture::Row("1/2/09", "101", "groceries", 25, 0)});
   ASSERT_TRUE(profile().Write(profile().AccountFile(), account));
   Install();
 

@@ -1,6 +1,6 @@
-// What the register editing tests through the real program share: account files built from
-// rows, an account opened through the start-up dialog, the grid's cells read by row and column,
-// and message boxes checked and answered.
+// What the register editing tests through the real program share: the Household account file
+// built from rows, an account opened through the start-up dialog, the grid's cells read by row
+// and column, and message boxes checked and answered.
 #pragma once
 #include <windows.h>
 
@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
 #include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/register/GridRecords.h"
 #include "ui/register/RegisterLayout.h"
@@ -34,42 +34,12 @@ inline int FieldId(int row, int column) { return FieldIdOf(row, column); }
 
 using grid_records::Item;
 using grid_records::Items;
-using grid_records::Row;
+using fixture::RecordsOf;
+using fixture::Row;
 
-inline Bytes RecordBytes(const TransactionRecord& record) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-  return Bytes(bytes, bytes + sizeof record);
-}
-
-inline ACCOUNTDATA Header(const char* name = ACCOUNT_NAME) {
-  ACCOUNTDATA header;
-  std::memset(&header, 0, sizeof header);
-  header.fileMark = ACCOUNT_FILE_MARK;
-  CopyText(header.accountName, name);
-  return header;
-}
-
+// The test's account file: the Household account holding rows.
 inline Bytes AccountBytes(const std::vector<TransactionRecord>& rows) {
-  const ACCOUNTDATA header = Header();
-  const auto* start = reinterpret_cast<const std::uint8_t*>(&header);
-  Bytes bytes(start, start + sizeof header);
-  for (const TransactionRecord& row : rows) {
-    const Bytes record = RecordBytes(row);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
-}
-
-// The records of an account file, the header left out.
-inline std::vector<TransactionRecord> RecordsOf(const Bytes& file) {
-  std::vector<TransactionRecord> rows;
-  for (std::size_t at = sizeof(ACCOUNTDATA); at + sizeof(TransactionRecord) <= file.size();
-       at += sizeof(TransactionRecord)) {
-    TransactionRecord record;
-    std::memcpy(&record, file.data() + at, sizeof record);
-    rows.push_back(record);
-  }
-  return rows;
+  return fixture::AccountFileBytes(ACCOUNT_NAME, rows);
 }
 
 inline std::string Describe(const TransactionRecord& r) {

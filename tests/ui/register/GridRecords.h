@@ -1,42 +1,16 @@
-// Register rows the grid tests build, in-process and through the real program alike: one row
-// from its typed date and fields, the "Item k" rows of a long register, and a forty-row register
-// whose balance goes beyond what a field shows. Windows-free, so both kinds of test can use it.
+// Registers the grid tests build, in-process and through the real program alike: the "Item k"
+// rows of a long register, and a forty-row register whose balance goes beyond what a field
+// shows. Windows-free, so both kinds of test can use it.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "data/TransactionRecord.h"
 #include "shell/BoundedText.h"
+#include "support/AccountFileBuilder.h"
 #include "values/DateEntry.h"
 
 namespace grid_records {
-
-// One row as the register stores it; date is "M/D/YY" with a four-digit year's last two digits
-// in 2000..2079, or "" for no date.
-inline TransactionRecord Row(const char* date, const char* num, const char* description, double payment,
-                             double deposit, bool reconciled = false) {
-  TransactionRecord record;
-  std::memset(&record, 0, sizeof record);
-  if (reconciled) record.mark[0] = 'R';
-  int month = 0, day = 0, year = 0;
-  if (date[0] != '\0' && std::sscanf(date, "%d/%d/%d", &month, &day, &year) == 3) {
-    year += 2000;
-    FormatText(record.dateKey, "%04d%02d%02d", year, month, day);
-    int dayOfYear = day;
-    for (int m = 1; m < month; ++m) dayOfYear += DaysInMonth(m, year);
-    record.year = static_cast<uint16_t>(year);
-    record.dayOfYear = static_cast<uint16_t>(dayOfYear);
-  }
-  CopyText(record.numText, num);
-  record.numValue = static_cast<uint16_t>(std::atoi(num));
-  CopyText(record.description, description);
-  record.payment = payment;
-  record.deposit = deposit;
-  return record;
-}
 
 // Record k of a long register: dated day k + 1 of 2009, described "Item k", paying 1.00.
 inline TransactionRecord Item(int k, bool reconciled = false) {
@@ -47,7 +21,7 @@ inline TransactionRecord Item(int k, bool reconciled = false) {
   char description[16];
   FormatText(date, "%d/%d/09", month, day);
   FormatText(description, "Item %d", k);
-  return Row(date, "", description, 1, 0, reconciled);
+  return fixture::Row(date, "", description, 1, 0, reconciled);
 }
 
 inline std::vector<TransactionRecord> Items(int count) {
@@ -72,7 +46,7 @@ inline std::vector<TransactionRecord> FortyRecords() {
     if (k == 37) payment = 0, deposit = 20000000;
     if (k == 38) payment = 45000000, deposit = 0;
     if (k == 39) payment = 0, deposit = 25000000;
-    rows.push_back(Row(date, num, description, payment, deposit, k < 2));
+    rows.push_back(fixture::Row(date, num, description, payment, deposit, k < 2));
   }
   return rows;
 }

@@ -28,7 +28,7 @@ TransactionRecord MakeRecord(int dayOfYear, const char* num, const char* descrip
                              double deposit, bool reconciled = false) {
   char date[16];
   FormatText(date, "%d/%d/09", dayOfYear <= 31 ? 1 : 2, dayOfYear <= 31 ? dayOfYear : dayOfYear - 31);
-  return grid_records::Row(date, num, description, payment, deposit, reconciled);
+  return fixture::Row(date, num, description, payment, deposit, reconciled);
 }
 
 // Records 0..39 from 1 January 2009, the last three taking the balance beyond the display limit.
