@@ -9,30 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "support/AccountFileBuilder.h"
 #include "values/DateEntry.h"
 
 namespace {
 
-struct Row {
-  const char* label;  // kept in the description to follow a record around
-  bool reconciled;
-  Amount deposit;
-  Amount payment;
-};
+using fixture::Row;
 
-TransactionNode* Add(TransactionList& list, const Row& row) {
+TransactionNode* Add(TransactionList& list, const TransactionRecord& row) {
   TransactionNode* node = list.AppendEmpty();
-  TransactionRecord& record = *node->record;
-  std::strcpy(record.description, row.label);
-  if (row.reconciled) record.mark[0] = 'R';
-  record.deposit = row.deposit;
-  record.payment = row.payment;
+  *node->record = row;
   return node;
 }
 
-std::vector<TransactionNode*> Fill(TransactionList& list, const std::vector<Row>& rows) {
+std::vector<TransactionNode*> Fill(TransactionList& list, const std::vector<TransactionRecord>& rows) {
   std::vector<TransactionNode*> nodes;
-  for (const Row& row : rows) nodes.push_back(Add(list, row));
+  for (const TransactionRecord& row : rows) nodes.push_back(Add(list, row));
   return nodes;
 }
 
@@ -49,7 +41,7 @@ void SetDate(TransactionRecord& record, const char* typed, uint16_t number = 0) 
 }
 
 TransactionNode* AddDated(TransactionList& list, const char* label, const char* typed, uint16_t number = 0) {
-  TransactionNode* node = Add(list, {label, false, 0, 0});
+  TransactionNode* node = Add(list, Row("", "", label, 0, 0));
   SetDate(*node->record, typed, number);
   return node;
 }
@@ -96,7 +88,7 @@ TEST(TransactionList, LinksAndUnlinksRows) {
   EXPECT_EQ(a->balance, 0);
 
   std::strcpy(a->record->description, "a");
-  TransactionNode* c = Add(list, {"c", false, 0, 0});
+  TransactionNode* c = Add(list, Row("", "", "c", 0, 0));
   TransactionNode* b = list.InsertEmptyBefore(c);
   std::strcpy(b->record->description, "b");
   TransactionNode* front = list.InsertEmptyBefore(a);
@@ -123,7 +115,8 @@ TEST(TransactionList, LinksAndUnlinksRows) {
 
 TEST(TransactionList, UnlinkingTheTopRowMovesTheTopToALiveRow) {
   TransactionList list;
-  std::vector<TransactionNode*> n = Fill(list, {{"a", false, 0, 0}, {"b", false, 0, 0}, {"c", false, 0, 0}});
+  std::vector<TransactionNode*> n =
+      Fill(list, {Row("", "", "a", 0, 0), Row("", "", "b", 0, 0), Row("", "", "c", 0, 0)});
   list.SetTop(n[1]);
   list.Unlink(n[1]);
   EXPECT_EQ(list.top(), n[2]);
@@ -165,7 +158,8 @@ TEST(TransactionList, RowsKeepTheirAddressesAcrossGrowthAndReuse) {
 
 TEST(RecomputeBalances, RunsFromZeroInAllAndFromTheOpeningBalanceInCurrent) {
   TransactionList list;
-  Fill(list, {{"OPENING BALANCE", true, 100.00, 0}, {"pay", false, 0, 30.00}, {"dep", true, 10.00, 0}});
+  Fill(list, {Row("", "", "OPENING BALANCE", 0, 100.00, true), Row("", "", "pay", 30.00, 0),
+              Row("", "", "dep", 0, 10.00, true)});
 
   list.SetView(RegisterView::All);
   EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
@@ -184,7 +178,7 @@ TEST(RecomputeBalances, RunsFromZeroInAllAndFromTheOpeningBalanceInCurrent) {
 
 TEST(RecomputeBalances, NewAccountShowsNoRowUntilAnEmptyOneIsAppended) {
   TransactionList list;
-  Fill(list, {{"OPENING BALANCE", true, 250.00, 0}});
+  Fill(list, {Row("", "", "OPENING BALANCE", 0, 250.00, true)});
   EXPECT_EQ(list.RecomputeBalances(), BALANCES_OK);
   EXPECT_EQ(list.openingBalance(), 250.00);
   EXPECT_EQ(list.endingBalance(), 250.00);
@@ -211,16 +205,18 @@ TEST(RecomputeBalances, EmptyListHasNothingToShow) {
 TEST(RecomputeBalances, NearZeroBalancesBecomeExactlyZero) {
   struct Case {
     const char* what;
-    std::vector<Row> rows;
+    std::vector<TransactionRecord> rows;
     Amount ending;
   };
   const Case cases[] = {
-      {"0.1 in, 0.1 out", {{"d", false, 0.1, 0}, {"p", false, 0, 0.1}}, 0.0},
-      {"0.1 and 0.2 in, 0.3 out", {{"d", false, 0.1, 0}, {"d", false, 0.2, 0}, {"p", false, 0, 0.3}}, 0.0},
-      {"just inside", {{"d", false, 0.0009, 0}}, 0.0},
-      {"just inside, negative", {{"p", false, 0, 0.0009}}, 0.0},
-      {"on the tolerance", {{"d", false, 0.001, 0}}, 0.001},
-      {"on the tolerance, negative", {{"p", false, 0, 0.001}}, -0.001},
+      {"0.1 in, 0.1 out", {Row("", "", "d", 0, 0.1), Row("", "", "p", 0.1, 0)}, 0.0},
+      {"0.1 and 0.2 in, 0.3 out",
+       {Row("", "", "d", 0, 0.1), Row("", "", "d", 0, 0.2), Row("", "", "p", 0.3, 0)},
+       0.0},
+      {"just inside", {Row("", "", "d", 0, 0.0009)}, 0.0},
+      {"just inside, negative", {Row("", "", "p", 0.0009, 0)}, 0.0},
+      {"on the tolerance", {Row("", "", "d", 0, 0.001)}, 0.001},
+      {"on the tolerance, negative", {Row("", "", "p", 0.001, 0)}, -0.001},
   };
   for (const Case& c : cases) {
     TransactionList list;
@@ -238,35 +234,40 @@ TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
   struct Case {
     const char* what;
     RegisterView view;
-    std::vector<Row> rows;
+    std::vector<TransactionRecord> rows;
     int result;
   };
   const Case cases[] = {
-      {"reconciled total 10000000", RegisterView::Current, {{"r", true, 9999999.99, 0}, {"r", true, 0.01, 0}},
+      {"reconciled total 10000000", RegisterView::Current,
+       {Row("", "", "r", 0, 9999999.99, true), Row("", "", "r", 0, 0.01, true)},
        OPENING_BALANCE_TOO_LARGE},
-      {"reconciled total exactly 9999999.99", RegisterView::Current, {{"r", true, 9999999.99, 0}}, BALANCES_OK},
+      {"reconciled total exactly 9999999.99", RegisterView::Current, {Row("", "", "r", 0, 9999999.99, true)},
+       BALANCES_OK},
       // The sum is rounded to a double before the test: 9999999.98 + 0.01 is the limit itself.
       {"reconciled sum reaching exactly 9999999.99", RegisterView::Current,
-       {{"r", true, 9999999.98, 0}, {"r", true, 0.01, 0}}, BALANCES_OK},
+       {Row("", "", "r", 0, 9999999.98, true), Row("", "", "r", 0, 0.01, true)}, BALANCES_OK},
       {"unreconciled sum reaching exactly 9999999.99", RegisterView::All,
-       {{"d", false, 9999999.89, 0}, {"d", false, 0.1, 0}}, BALANCES_OK},
-      {"reconciled total -9999999.99", RegisterView::Current, {{"r", true, 0, 9999999.99}}, BALANCES_OK},
+       {Row("", "", "d", 0, 9999999.89), Row("", "", "d", 0, 0.1)}, BALANCES_OK},
+      {"reconciled total -9999999.99", RegisterView::Current, {Row("", "", "r", 9999999.99, 0, true)}, BALANCES_OK},
       {"reconciled past the limit, back below it", RegisterView::Current,
-       {{"r", true, 10000000, 0}, {"r", true, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
-      {"unreconciled -10000000", RegisterView::Current, {{"o", true, 0, 0}, {"p", false, 0, 10000000}},
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "r", 1, 0, true)}, OPENING_BALANCE_TOO_LARGE},
+      {"unreconciled -10000000", RegisterView::Current, {Row("", "", "o", 0, 0, true), Row("", "", "p", 10000000, 0)},
        ENDING_BALANCE_TOO_LARGE},
-      {"unreconciled exactly -9999999.99", RegisterView::Current, {{"p", false, 0, 9999999.99}}, BALANCES_OK},
+      {"unreconciled exactly -9999999.99", RegisterView::Current, {Row("", "", "p", 9999999.99, 0)}, BALANCES_OK},
       {"unreconciled from a large opening balance", RegisterView::Current,
-       {{"r", true, 9999999, 0}, {"d", false, 1, 0}}, ENDING_BALANCE_TOO_LARGE},
+       {Row("", "", "r", 0, 9999999, true), Row("", "", "d", 0, 1)}, ENDING_BALANCE_TOO_LARGE},
       {"an ending-balance result replaces an opening one", RegisterView::Current,
-       {{"r", true, 10000000, 0}, {"d", false, 1, 0}}, ENDING_BALANCE_TOO_LARGE},
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "d", 0, 1)}, ENDING_BALANCE_TOO_LARGE},
       {"unreconciled back in range after a large opening", RegisterView::Current,
-       {{"r", true, 10000000, 0}, {"p", false, 0, 1}}, OPENING_BALANCE_TOO_LARGE},
-      {"All: the first row is checked too", RegisterView::All, {{"d", false, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
-      {"All: a large reconciled row", RegisterView::All, {{"r", true, 10000000, 0}}, ENDING_BALANCE_TOO_LARGE},
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "p", 1, 0)}, OPENING_BALANCE_TOO_LARGE},
+      {"All: the first row is checked too", RegisterView::All, {Row("", "", "d", 0, 10000000)},
+       ENDING_BALANCE_TOO_LARGE},
+      {"All: a large reconciled row", RegisterView::All, {Row("", "", "r", 0, 10000000, true)},
+       ENDING_BALANCE_TOO_LARGE},
       {"All: a reconciled total too large while every running balance fits", RegisterView::All,
-       {{"p", false, 0, 5}, {"r", true, 10000002, 0}}, OPENING_BALANCE_TOO_LARGE},
-      {"All: within the limit", RegisterView::All, {{"r", true, 9999999.99, 0}, {"p", false, 0, 9999999.99}},
+       {Row("", "", "p", 5, 0), Row("", "", "r", 0, 10000002, true)}, OPENING_BALANCE_TOO_LARGE},
+      {"All: within the limit", RegisterView::All,
+       {Row("", "", "r", 0, 9999999.99, true), Row("", "", "p", 9999999.99, 0)},
        BALANCES_OK},
   };
   for (const Case& c : cases) {
@@ -279,7 +280,7 @@ TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
 
 TEST(RecomputeBalances, AllViewWithOneRowShowsItsOwnAmount) {
   TransactionList list;
-  Fill(list, {{"p", false, 0, 42.5}});
+  Fill(list, {Row("", "", "p", 42.5, 0)});
   list.SetView(RegisterView::All);
   list.RecomputeBalances();
   EXPECT_EQ(list.first()->balance, -42.5);
@@ -395,12 +396,12 @@ TEST(SortEditedRow, PutsTheTopBackOnTheSameVisibleIndex) {
 
 TEST(SetTopAtVisibleIndex, CountsOnlyTheRowsOfTheView) {
   TransactionList list;
-  std::vector<TransactionNode*> n = Fill(list, {{"0", true, 0, 0},
-                                                {"1", false, 0, 0},
-                                                {"2", true, 0, 0},
-                                                {"3", true, 0, 0},
-                                                {"4", false, 0, 0},
-                                                {"5", false, 0, 0}});
+  std::vector<TransactionNode*> n = Fill(list, {Row("", "", "0", 0, 0, true),
+                                                Row("", "", "1", 0, 0),
+                                                Row("", "", "2", 0, 0, true),
+                                                Row("", "", "3", 0, 0, true),
+                                                Row("", "", "4", 0, 0),
+                                                Row("", "", "5", 0, 0)});
   struct Case {
     RegisterView view;
     int k;
@@ -445,10 +446,10 @@ TransactionNode* WalkedTop(const TransactionList& list, int k) {
 // the rows before it changed; always the row a walk from the head finds.
 TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
   TransactionList list;
-  std::vector<Row> rows;
+  std::vector<TransactionRecord> rows;
   std::vector<std::string> labels;
   for (int k = 0; k < 40; ++k) labels.push_back(std::to_string(k));
-  for (int k = 0; k < 40; ++k) rows.push_back({labels[k].c_str(), k % 3 == 0, 0, 0});
+  for (int k = 0; k < 40; ++k) rows.push_back(Row("", "", labels[k].c_str(), 0, 0, k % 3 == 0));
   std::vector<TransactionNode*> n = Fill(list, rows);
   auto expectWalked = [&](int k, const char* step) {
     list.SetTopAtVisibleIndex(k);
@@ -476,7 +477,7 @@ TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
 
 TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {
   TransactionList list;
-  std::vector<TransactionNode*> n = Fill(list, {{"0", true, 0, 0}, {"1", true, 0, 0}});
+  std::vector<TransactionNode*> n = Fill(list, {Row("", "", "0", 0, 0, true), Row("", "", "1", 0, 0, true)});
   list.SetView(RegisterView::Current);
   list.SetTopAtVisibleIndex(0);
   EXPECT_EQ(list.top(), n[1]);
@@ -487,7 +488,7 @@ TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {
 
 TEST(TransactionList, ReservedRecordsAreLinkedInOrderAfterTheRowsThereAre) {
   TransactionList list;
-  Add(list, {"before", false, 0, 0});
+  Add(list, Row("", "", "before", 0, 0));
   TransactionRecord* records = list.ReserveRecords(3);
   ASSERT_NE(records, nullptr);
   for (int i = 0; i < 3; ++i) {
@@ -497,7 +498,7 @@ TEST(TransactionList, ReservedRecordsAreLinkedInOrderAfterTheRowsThereAre) {
   EXPECT_FALSE(list.LinkReservedRecords(4));   // more than was reserved: nothing linked
   EXPECT_EQ(list.ReserveRecords(3), records);  // the same place, still filled
   ASSERT_TRUE(list.LinkReservedRecords(2));    // a reader that filled two of them
-  Add(list, {"after", false, 0, 0});
+  Add(list, Row("", "", "after", 0, 0));
   EXPECT_EQ(Order(list), "before,r0,r1,after");
   ExpectConsistent(list);
   EXPECT_EQ(list.top(), list.first());
