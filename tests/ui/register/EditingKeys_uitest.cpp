@@ -75,16 +75,23 @@ TEST_F(EditingKeys, DownOnTheBottomRowScrollsOneRecordAndAddsTheBlankRowAtTheEnd
 
 TEST_F(EditingKeys, TheWheelMovesOneRowPerNotchAndTheThumbMovesTheWindow) {
   OpenForty();
+  // The scroll bar stands at the focused record, row by row.
+  auto position = [&] { return SendMessageA(app().ScrollBar().handle(), SBM_GETPOS, 0, 0); };
+  EXPECT_EQ(position(), 22 + 17);
   app().Wheel(Cell(17, DESC_COL), 1);
   EXPECT_TRUE(FocusIs(16, DATE_COL)) << "away from the user: up";
+  EXPECT_EQ(position(), 22 + 16);
   app().Wheel(Cell(16, DESC_COL), -1);
   EXPECT_TRUE(FocusIs(17, DATE_COL)) << "towards the user: down";
+  EXPECT_EQ(position(), 22 + 17);
 
   app().Scroll(SB_THUMBPOSITION, 5);
   EXPECT_EQ(ItemIn(0), 5);
   EXPECT_TRUE(FocusIs(0, DATE_COL));
+  EXPECT_EQ(position(), 5);
   app().Scroll(SB_LINEDOWN);
   EXPECT_TRUE(FocusIs(1, DATE_COL));
+  EXPECT_EQ(position(), 6);
   app().Scroll(SB_PAGEDOWN);
   EXPECT_EQ(ItemIn(0), 23);
   EXPECT_TRUE(NoMessageBox());
