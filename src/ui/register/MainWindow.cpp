@@ -54,6 +54,20 @@ void UseDefaultSizeWhenUnusable(OptionsRecord& options) {
   options.windowHeight = DEFAULT_WINDOW_HEIGHT;
 }
 
+// The first WM_SIZE comes when the window is shown and puts the controls at the offset of its
+// size type (OnSize): created there already, they need not be moved again.
+int OffsetOnceShown(int showCommand) {
+  switch (showCommand) {
+    case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOW:
+    case SW_SHOWNA:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT: return 0;
+    default: return g_XOffset;
+  }
+}
+
 void ComputeGeometry() {
   g_MinTrackSize.x = MIN_TRACK_BASE_WIDTH + 2 * GetSystemMetrics(SM_CYFRAME);
   g_MinTrackSize.y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
@@ -174,6 +188,7 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   SharedMainWindow = window;
   LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
 
+  g_XOffset = OffsetOnceShown(options.startShowState);
   CreateRegisterControls(window, instance);
   ShowWindow(window, options.startShowState);
   g_Options.SetShowState(ShowCommandAsSizeType(showCommand));

@@ -51,12 +51,16 @@ void CreateBoxesAndScrollBar(HWND parent, HINSTANCE instance) {
   g_ScrollBarMaximum = 0;
 }
 
+// The offset the controls stand at: a layout for the same offset moves nothing.
+int g_PlacedOffset = 0;
+
 void MoveToCell(HWND control, const CellRect& cell) {
   MoveWindow(control, cell.x, cell.y, cell.width, cell.height, TRUE);
 }
 }  // namespace
 
 void CreateRegisterControls(HWND parent, HINSTANCE instance) {
+  g_PlacedOffset = g_XOffset;
   CreateRowFields(parent, instance);
   CreateBoxesAndScrollBar(parent, instance);
   for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) {
@@ -65,6 +69,9 @@ void CreateRegisterControls(HWND parent, HINSTANCE instance) {
 }
 
 void LayoutMainWindow() {
+  // Moving 135 controls is a good part of the start under Wine; most layouts change nothing.
+  if (g_XOffset == g_PlacedOffset) return;
+  g_PlacedOffset = g_XOffset;
   for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) {
     if (g_FieldHandles[index] != nullptr) MoveToCell(g_FieldHandles[index], ControlCell(index, g_XOffset));
   }
