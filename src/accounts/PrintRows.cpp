@@ -72,6 +72,7 @@ PrintDocument BuildPrintDocument(const TransactionList& list, const char* accoun
   Amount opening = 0;
   Amount running = 0;
   for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
+    if (IsRowToTypeIn(list, node)) continue;
     const TransactionRecord& record = *node->record;
     if (IsReconciled(record)) opening = NextRunningBalance(opening, record);
     running = NextRunningBalance(running, record);

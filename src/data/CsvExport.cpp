@@ -64,6 +64,7 @@ std::string CsvExport(const TransactionList& list) {
   // The balance of the All view, whichever view the register shows.
   Amount balance = 0;
   for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
+    if (IsRowToTypeIn(list, node)) continue;
     balance = NextRunningBalance(balance, *node->record);
     AppendRow(out, *node->record, balance);
   }

@@ -219,3 +219,7 @@ bool TransactionList::SortEditedRow(TransactionNode* node) {
   }
   return moved;
 }
+
+bool IsRowToTypeIn(const TransactionList& list, const TransactionNode* node) {
+  return node != nullptr && node == list.last() && IsBlankRecord(*node->record);
+}

@@ -20,6 +20,13 @@ constexpr Amount BALANCE_TOLERANCE = 0.001;  // running balances within it are s
 // continues from, a result within BALANCE_TOLERANCE of 0 set to exactly 0.
 Amount NextRunningBalance(Amount from, const TransactionRecord& record);
 
+class TransactionList;
+
+// The blank last row the register holds for the user to type in when its view shows no other
+// (every row reconciled, or none yet). It is not one of the account's transactions: exports
+// and prints leave it out.
+bool IsRowToTypeIn(const TransactionList& list, const TransactionNode* node);
+
 // Results of RecomputeBalances.
 constexpr int BALANCES_OK = 0;
 constexpr int OPENING_BALANCE_TOO_LARGE = 1;

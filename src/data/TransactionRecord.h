@@ -29,3 +29,9 @@ static_assert(offsetof(TransactionRecord, payment) == 112, "payment");
 static_assert(offsetof(TransactionRecord, deposit) == 120, "deposit");
 
 inline bool IsReconciled(const TransactionRecord& record) { return record.mark[0] == 'R'; }
+
+// Nothing typed into it: no mark, date, number or description, and no amount.
+inline bool IsBlankRecord(const TransactionRecord& record) {
+  return record.mark[0] == '\0' && record.dateKey[0] == '\0' && record.numText[0] == '\0' &&
+         record.description[0] == '\0' && record.payment == 0 && record.deposit == 0;
+}

@@ -27,8 +27,8 @@ constexpr int FILE_TYPE_ID = cmb1;
 
 class Export : public AppTest {
  protected:
-  App& OpenFixture() {
-    EXPECT_TRUE(profile().Write(profile().AccountFile(), export_fixture::AccountFile()));
+  App& OpenFixture(const fixture::Bytes& account = export_fixture::AccountFile()) {
+    EXPECT_TRUE(profile().Write(profile().AccountFile(), account));
     App& app = Launch();
     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
     EXPECT_TRUE(startup);
@@ -47,6 +47,19 @@ void KeepForImporters(const std::string& name, const Bytes& bytes) {
   char folder[MAX_PATH] = "";
   GetCurrentDirectoryA(sizeof folder, folder);
   EXPECT_TRUE(WriteFileBytes(std::string(folder) + "\\export-checks\\" + name, bytes)) << name;
+}
+
+// Saves the export under name with the type chosen by its place in the list (0 QIF, 1 CSV).
+void ExportAs(App& app, int type, const std::string& name) {
+  app.Command(CMD_EXPORT_ACCOUNT);
+  Window dialog = app.WaitForDialog("Export Account Data");
+  ASSERT_TRUE(dialog);
+  app.Press("Alt+T");
+  if (type == 1) app.Press("Down");
+  app.Press("Alt+N");
+  app.Type(name);
+  app.Press("Enter");
+  ASSERT_TRUE(app.WaitUntilGone(dialog));
 }
 
 TEST_F(Export, EachTypeWritesEveryRowUnderTheAccountsNameInDocuments) {
@@ -118,6 +131,27 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
   EXPECT_FALSE(profile().Exists(profile().Documents() + "\\cancelled.qif"));
   EXPECT_FALSE(app.FindMessageBox());
   EXPECT_EQ(app.Main().Child(ENDING_BALANCE_BOX_ID).Text(), "999,736.73");
+}
+
+
+// With every row reconciled the Current view has none to show, and the register holds an empty
+// row for the user to type in: it is no row of the account, and no export has it.
+TEST_F(Export, TheEmptyRowTheRegisterOffersToTypeInIsNotExported) {
+  App& app = OpenFixture(fixture::AccountFileBytes(export_fixture::ACCOUNT_NAME,
+                                                   {fixture::Row("1/1/09", "", "OPENING BALANCE", 0, 100, true),
+                                                    fixture::Row("1/2/09", "7", "Salary", 0, 50, true)}));
+  ASSERT_TRUE(app.MenuChecked(CMD_VIEW_CURRENT));
+  ExportAs(app, 1, "reconciled.csv");
+  EXPECT_EQ(profile().Read(profile().Documents() + "\\reconciled.csv").value_or(Bytes{}),
+            BytesOf("Date,Number,Payee,Payment,Deposit,Amount,Reconciled,Balance\r\n"
+                    "2009-01-01,,OPENING BALANCE,,100.00,100.00,R,100.00\r\n"
+                    "2009-01-02,7,Salary,,50.00,50.00,R,150.00\r\n"));
+  ExportAs(app, 0, "reconciled.qif");
+  EXPECT_EQ(profile().Read(profile().Documents() + "\\reconciled.qif").value_or(Bytes{}),
+            BytesOf("!Type:Bank\r\n"
+                    "D01/01/2009\r\nT100.00\r\nPOPENING BALANCE\r\nCX\r\n^\r\n"
+                    "D01/02/2009\r\nT50.00\r\nN7\r\nPSalary\r\nCX\r\n^\r\n"));
+  EXPECT_EQ(app.Close(), 0u);
 }
 
 }  // namespace

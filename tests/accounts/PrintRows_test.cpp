@@ -56,6 +56,15 @@ TEST_F(PrintRows, AllPrintsEveryRowAsTheRegisterShowsIt) {
   EXPECT_EQ(document.endingLine, "Ending Balance: 999,736.73");
 }
 
+// The register adds an empty last row for the user to type in when its view shows none; it is
+// not one of the account's rows.
+TEST_F(PrintRows, TheEmptyRowOfferedToTypeInIsNotPrinted) {
+  const std::vector<std::string> rows = Rows(Print(PrintRange()));
+  list_.AppendEmpty();
+  list_.RecomputeBalances();
+  EXPECT_EQ(Rows(Print(PrintRange())), rows);
+}
+
 TEST_F(PrintRows, ARangeHoldsTheDatedRowsBetweenItsDaysEitherWayRound) {
   PrintRange range;
   range.all = false;
