@@ -4,14 +4,13 @@
 #include <windows.h>
 
 #include "e2e/driver/Driver.h"
+#include "e2e/fake/FakeIds.h"
 #include "resources/resource.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/register/RegisterLayout.h"
 
 namespace e2e {
 namespace {
-
-constexpr int STATUS_ID = 1999;   // the stand-in's line that shows what it received
 
 std::string FakeExe() {
   char path[MAX_PATH] = "";
@@ -33,7 +32,7 @@ class DriverTest : public AppTest {
     app.WaitForText(app.Main(), "Tarvellan - [Fake]");
     return app;
   }
-  std::string Status(App& app) { return app.Main().Child(STATUS_ID).Text(); }
+  std::string Status(App& app) { return app.Main().Child(FAKE_STATUS_ID).Text(); }
 };
 
 std::vector<std::string> TextsOf(const std::vector<Window>& windows) {
@@ -88,7 +87,7 @@ TEST_F(DriverTest, ListDialogItemsSelectionAndStaticTexts) {
   EXPECT_EQ(list.StaticTexts(), std::vector<std::string>{"Account:"});
   EXPECT_EQ(list.Owner(), app.Main());
   ASSERT_TRUE(app.Answer(list, IDCANCEL));
-  EXPECT_TRUE(app.WaitForText(app.Main().Child(STATUS_ID), "list 2"));
+  EXPECT_TRUE(app.WaitForText(app.Main().Child(FAKE_STATUS_ID), "list 2"));
   EXPECT_TRUE(app.WaitForDialogWithControl(STARTUP_CREATE_NEW));
 }
 
@@ -138,7 +137,7 @@ TEST_F(DriverTest, MenuChecksCommandsAndTheAltKeyPath) {
   EXPECT_FALSE(app.MenuChecked(CMD_VIEW_CURRENT));
 
   app.Press("Alt+V C");   // the View menu, then "&Current", as a user opens it
-  EXPECT_TRUE(app.WaitForText(app.Main().Child(STATUS_ID), "command 1012"));
+  EXPECT_TRUE(app.WaitForText(app.Main().Child(FAKE_STATUS_ID), "command 1012"));
   EXPECT_TRUE(app.MenuChecked(CMD_VIEW_CURRENT));
 
   app.Command(CMD_DELETE_TRANSACTION);
@@ -147,7 +146,7 @@ TEST_F(DriverTest, MenuChecksCommandsAndTheAltKeyPath) {
   EXPECT_EQ(box.MessageText(), "Are you sure?");
   EXPECT_EQ(TextsOf(box.Buttons()), (std::vector<std::string>{"&Yes", "&No"}));
   ASSERT_TRUE(app.Answer(box, IDNO));
-  EXPECT_TRUE(app.WaitForText(app.Main().Child(STATUS_ID), "answer 7"));
+  EXPECT_TRUE(app.WaitForText(app.Main().Child(FAKE_STATUS_ID), "answer 7"));
 }
 
 TEST_F(DriverTest, MouseClickWheelAndScrollBar) {
@@ -224,7 +223,7 @@ TEST_F(DriverTest, EndedAppsAndProfilesLeaveNothingBehind) {
     ASSERT_TRUE(app.Main());
     pid = app.ProcessId();
     app.Command(CMD_PRINT);   // the stand-in starts "calc", found on the PATH given to it
-    std::string status = app.Main().Child(STATUS_ID).Text();
+    std::string status = app.Main().Child(FAKE_STATUS_ID).Text();
     ASSERT_EQ(status.rfind("child ", 0), 0u) << status;
     child = static_cast<DWORD>(std::stoul(status.substr(6)));
     ASSERT_TRUE(PollUntilCalculator());

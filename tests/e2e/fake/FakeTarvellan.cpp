@@ -1,6 +1,6 @@
 // A small stand-in for Tarvellan.exe that the driver's own tests drive: the same window class,
 // menu, accelerators, kinds of controls, dialogs, message boxes and files, with none of the
-// program's logic. What it received shows in its status line (control 1999).
+// program's logic. What it received shows in its status line (FAKE_STATUS_ID).
 #include <windows.h>
 #include <shlobj.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeIds.h"
 #include "resources/resource.h"
 #include "ui/framework/DialogIds.h"
 #include "ui/register/RegisterLayout.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int FIELD_COUNT = 14;   // two rows of seven
-constexpr int STATUS_ID = 1999;
 constexpr int CELL_X[7] = {3, 24, 90, 128, 512, 592, 672};
 constexpr int CELL_W[7] = {22, 67, 39, 385, 81, 81, 91};
 
@@ -30,7 +30,7 @@ bool g_painted;
 void SetStatus(const char* format, int a, int b = 0) {
   char text[128];
   std::snprintf(text, sizeof text, format, a, b);
-  SetDlgItemTextA(g_main, STATUS_ID, text);
+  SetDlgItemTextA(g_main, FAKE_STATUS_ID, text);
 }
 
 std::string SpecialFolder(int csidl) {
@@ -238,7 +238,7 @@ void CreateControls(HWND window) {
                                 457, window, nullptr, g_instance, nullptr);
   SetScrollRange(g_scrollBar, SB_CTL, 0, 20, FALSE);
   CreateWindowExA(0, "STATIC", "ready", WS_CHILD | WS_VISIBLE, 3, 507, 300, 20, window,
-                  reinterpret_cast<HMENU>(STATUS_ID), g_instance, nullptr);
+                  reinterpret_cast<HMENU>(FAKE_STATUS_ID), g_instance, nullptr);
 }
 
 LRESULT CALLBACK FakeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
