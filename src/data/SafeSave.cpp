@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/FaultCountdown.h"
+#include "data/SavePause.h"
 #include "shell/Log.h"
 
 SaveFaults g_SaveFaults;
@@ -102,15 +103,18 @@ bool TemporaryFile::Write(const void* bytes, uint32_t count, uint32_t* done) {
 
 bool TemporaryFile::Commit() {
   if (!m_File.valid()) return false;
+  PauseInsideSave();
   if (FaultHits(g_SaveFaults.failFlushAt) || !FlushFileBuffers(m_File.get())) {
     m_LastError = GetLastError();
     m_Spoiled = true;
   }
+  PauseInsideSave();
   if (!m_File.Close()) m_Spoiled = true;
   if (m_Spoiled) {
     Discard();
     return false;
   }
+  PauseInsideSave();
   DWORD error = MoveOver(m_TempPath, m_Target);
   for (int attempt = 1; error != 0 && IsBriefHold(error) && attempt < REPLACE_ATTEMPTS; ++attempt) {
     Sleep(REPLACE_RETRY_MS);

@@ -21,5 +21,6 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataFileBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafeSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SavePause.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StreamFile.cpp
 )
