@@ -59,12 +59,14 @@ Bytes WithAmounts(double payment, double deposit) {
   rows[1].deposit = deposit;
   return AccountBytes(rows);
 }
-Bytes WithDate(const char* key, uint16_t year, uint16_t dayOfYear) {
+// Record 2 is the row in edit when the account opens: Exit commits it.
+Bytes WithDate(const char* key, uint16_t year, uint16_t dayOfYear, int record = 1) {
   std::vector<TransactionRecord> rows = ThreeRows();
-  std::memset(rows[1].dateKey, 0, sizeof rows[1].dateKey);
-  std::memcpy(rows[1].dateKey, key, std::min(std::strlen(key), sizeof rows[1].dateKey));
-  rows[1].year = year;
-  rows[1].dayOfYear = dayOfYear;
+  TransactionRecord& row = rows[record];
+  std::memset(row.dateKey, 0, sizeof row.dateKey);
+  std::memcpy(row.dateKey, key, std::min(std::strlen(key), sizeof row.dateKey));
+  row.year = year;
+  row.dayOfYear = dayOfYear;
   return AccountBytes(rows);
 }
 Bytes WithEmptyRecords(int count) {
@@ -110,7 +112,7 @@ std::vector<AccountCase> AccountCases() {
       {"description without terminator", Patched(0, 22, Filled(90, 'D')), Outcome::Opens},
       {"number without terminator", Patched(0, 15, Filled(5, '9')), Outcome::Opens},
       {"date key without terminator", Patched(0, 2, Filled(9, '2')), Outcome::Opens},
-      {"mark without terminator", Patched(0, 0, Filled(2, 'R')), Outcome::Opens},
+      {"mark without terminator, on the row in edit", Patched(2, 0, Filled(2, 'R')), Outcome::Opens},
       {"payment NaN", WithAmounts(NaN, 0), Outcome::Opens},
       {"deposit NaN", WithAmounts(0, NaN), Outcome::Opens},
       {"payment infinite", WithAmounts(INF, 0), Outcome::Opens},
@@ -123,10 +125,17 @@ std::vector<AccountCase> AccountCases() {
       {"date key of letters", WithDate("2009XX05", 2009, 5), Outcome::Opens},
       {"date key month 13 day 45", WithDate("20091345", 2009, 400), Outcome::Opens},
       {"date key zeros", WithDate("00000000", 0, 0), Outcome::Opens},
+      {"date key of letters, on the row in edit", WithDate("2009XX07", 2009, 7, 2), Outcome::Opens},
+      {"date key month 13 day 45, on the row in edit", WithDate("20091345", 2009, 400, 2), Outcome::Opens},
+      {"date key of high bytes, on the row in edit", WithDate("\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", 2009, 7, 2), Outcome::Opens},
       {"no date key but a year", WithDate("", 2009, 6), Outcome::Opens},
       {"year and day of year 65535", WithDate("20090106", 65535, 65535), Outcome::Opens},
       {"mark X", Patched(1, 0, e2e::BytesOf("X")), Outcome::Opens},
-      {"mark r", Patched(1, 0, e2e::BytesOf("r")), Outcome::Opens},
+      {"mark X, on the row in edit", Patched(2, 0, e2e::BytesOf("X")), Outcome::Opens},
+      {"mark r, on the row in edit", Patched(2, 0, e2e::BytesOf("r")), Outcome::Opens},
+      {"mark of two high bytes, on the row in edit", Patched(2, 0, Filled(2, 0xAE)), Outcome::Opens},
+      {"mark x, on the row in edit", Patched(2, 0, Bytes{'x', 'y'}), Outcome::Opens},
+      {"mark e acute, on the row in edit", Patched(2, 0, Bytes{0xE9, 0}), Outcome::Opens},
       {"trailing empty records", WithEmptyRecords(5), Outcome::Opens, WithEmptyRecords(4)},
       {"only empty records", AccountBytes(std::vector<TransactionRecord>(10, TransactionRecord{})), Outcome::Opens,
        AccountBytes(std::vector<TransactionRecord>(9, TransactionRecord{}))},
@@ -297,10 +306,11 @@ Bytes Long32(int32_t value) {
 }
 
 // What the program must leave in the account-info file after opening the account: the file
-// itself when it reads whole, else the texts read before the damage, written again.
+// itself when it reads whole (or could not be read at all), else the texts read before the
+// damage, written again.
 Bytes InfoAfterOpen(const Bytes& damaged) {
   MemoryChannel input(damaged.data(), damaged.size());
-  if (LoadAccountInfo(input)) {
+  if (LoadAccountInfo(input) != InfoLoad::Damaged) {
     ClearFields();
     return damaged;
   }

@@ -3,8 +3,11 @@
 #include "ui/register/EditRecord.h"
 
 #include "accounts/OpenAccountState.h"
+#include "data/TransactionList.h"
 #include "find/FindDialog.h"
 #include "shell/BoundedText.h"
+#include "ui/register/FieldInput.h"
+#include "ui/register/GridState.h"
 #include "ui/register/MainWindowShared.h"
 #include "values/Amount.h"
 #include "values/DateEntry.h"
@@ -104,7 +107,9 @@ bool EditRecord::IsRecordEmpty() {
 int32_t EditRecord::DateStatus() {
   FieldText date;
   CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
-  if (g_DateEntry.ParseDate(date)) {
+  // A stored key still shown as it was, even a damaged one, is not the user's typing to refuse.
+  const TransactionRecord* record = nodeTable[m_Row] != nullptr ? nodeTable[m_Row]->record : nullptr;
+  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) || g_DateEntry.ParseDate(date)) {
     m_InputStatus = DATE_VALID;
   } else if (IsEmptyText(Fields[DATE_FLD]->m_Text)) {
     m_InputStatus = DATE_EMPTY;
@@ -121,7 +126,9 @@ int32_t EditRecord::CheckDate() {
   m_InputStatus = DATE_NOT_VALID;
   FieldText date;
   CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
-  if (g_DateEntry.ParseDate(date)) {
+  // A stored key still shown as it was, even a damaged one, is not the user's typing to refuse.
+  const TransactionRecord* record = nodeTable[m_Row] != nullptr ? nodeTable[m_Row]->record : nullptr;
+  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) || g_DateEntry.ParseDate(date)) {
     m_InputStatus = DATE_VALID;
     return m_InputStatus;
   }

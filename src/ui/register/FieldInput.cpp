@@ -2,6 +2,8 @@
 // one key in the focused field (RunWindow) and Insert Date (setDateField).
 #include "ui/register/FieldInput.h"
 
+#include <cstring>
+
 #include "accounts/OpenAccountState.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
@@ -33,6 +35,17 @@ void TellBalanceProblem(int result) {
 
 bool IsAcceptedMark(char mark) { return mark == '\0' || mark == 'R'; }
 
+// A mark other than "R" can only come from a damaged or foreign file. While the field still
+// shows it unchanged it is no typing to refuse: it stays as stored, so that no stored byte keeps
+// the user from leaving the row, running a command or closing the program. The field shows one
+// character of it, upper-cased (ES_UPPERCASE applies to set texts too).
+bool ShowsStoredMark(const char* text, const TransactionRecord* record) {
+  if (record == nullptr || text[0] == '\0' || text[1] != '\0') return false;
+  char shown[2] = {record->mark[0], '\0'};
+  CharUpperBuffA(shown, 1);
+  return text[0] == shown[0] || text[0] == record->mark[0];
+}
+
 TransactionRecord* RecordOfRow(int32_t row) {
   if (row < 0 || row >= GRID_ROWS || nodeTable[row] == nullptr) return nullptr;
   return nodeTable[row]->record;
@@ -52,7 +65,8 @@ int32_t OtherAmountField(int32_t field) { return field == PAYMENT_FLD ? DEPOSIT_
 
 // The R field accepts "R" or nothing; anything else is emptied and the focus stays.
 bool RunMarkCheck(EditRecord& row) {
-  if (IsAcceptedMark(row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0])) return true;
+  const char* text = row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS);
+  if (IsAcceptedMark(text[0]) || ShowsStoredMark(text, RecordOfRow(row.m_Row))) return true;
   TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
   row.Fields[R_FLD]->SetText("");
   LogMessage("EditRecord::RunWindow: SetRecordFocus");
@@ -121,7 +135,9 @@ int32_t Rejected(EditRecord& row) {
 }
 
 bool ReadMark(EditRecord& row, TransactionRecord& record) {
-  const char mark = row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS)[0];
+  const char* text = row.Fields[R_FLD]->ReadText(FIELD_READ_CHARS);
+  const char mark = text[0];
+  if (!IsAcceptedMark(mark) && ShowsStoredMark(text, &record)) return true;
   if (!IsAcceptedMark(mark)) {
     TellAboutInput(R_FIELD_MESSAGE, R_FIELD_TITLE);
     row.Fields[R_FLD]->SetText("");
@@ -135,6 +151,12 @@ bool ReadMark(EditRecord& row, TransactionRecord& record) {
 bool ReadDate(EditRecord& row, TransactionRecord& record) {
   FieldText typed;
   CopyText(typed, row.Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
+  // A date the user has not changed keeps its stored key, whatever year it holds; a damaged key
+  // that is no date at all likewise, so that it never keeps the user from closing.
+  if (ShowsStoredDate(typed, record.dateKey, g_DateEntry)) {
+    row.m_InputStatus = DATE_VALID;
+    return true;
+  }
   FieldText date;   // ParseDate may cut the text it is given
   CopyText(date, typed);
   if (!g_DateEntry.ParseDate(date)) {
@@ -143,8 +165,6 @@ bool ReadDate(EditRecord& row, TransactionRecord& record) {
     return false;
   }
   row.m_InputStatus = DATE_VALID;
-  // A date the user has not changed keeps its stored key, whatever year it holds.
-  if (ShowsStoredDate(typed, record.dateKey, g_DateEntry)) return true;
   CopyText(record.dateKey, g_DateEntry.key());
   record.year = static_cast<uint16_t>(g_DateEntry.year());
   record.dayOfYear = static_cast<uint16_t>(g_DateEntry.dayOfYear());
