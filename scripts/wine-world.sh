@@ -78,6 +78,20 @@ wine_world_up() {
   trap wine_world_down EXIT
 }
 
+# A small file system (1 MB tmpfs) at C:\smalldisk of the world's prefix, for the full-disk
+# proof (TARVELLAN_SMALL_DISK names it to the tests). Mounting needs root; without it the proof
+# says so and is skipped.
+wine_small_disk_up() {
+  local mountpoint=$WINEPREFIX/drive_c/smalldisk
+  mkdir -p "$mountpoint"
+  if mount -t tmpfs -o size=1m,nr_inodes=512 tarvellan-smalldisk "$mountpoint" 2>/dev/null; then
+    export TARVELLAN_SMALL_DISK='C:\smalldisk'
+  else
+    echo "full disk: a 1 MB tmpfs cannot be mounted here (mount needs root); that proof is skipped"
+    rmdir "$mountpoint" 2>/dev/null
+  fi
+}
+
 wine_world_down() {
   [ -n "${WINEPREFIX:-}" ] || return 0
   WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
@@ -90,6 +104,7 @@ wine_world_down() {
     kill -9 "$pid" 2>/dev/null || true
   done
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+  if mountpoint -q "$WINEPREFIX/drive_c/smalldisk" 2>/dev/null; then umount "$WINEPREFIX/drive_c/smalldisk" || umount -l "$WINEPREFIX/drive_c/smalldisk"; fi
   rm -rf "$SCRATCH"
-  unset WINEPREFIX XVFB_PID
+  unset WINEPREFIX XVFB_PID TARVELLAN_SMALL_DISK
 }

@@ -143,5 +143,18 @@ TEST_F(BackupsTest, ABackupAHeldFilePreventedIsTakenAtTheNextSave) {
   ASSERT_EQ(app().Close(), 0u);
 }
 
+TEST_F(BackupsTest, ABackupThatCannotBeMadeNeverStopsTheSave) {
+  // A file where the backup folder should be: no backup can be made.
+  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0)};
+  ASSERT_TRUE(profile().Write(profile().DataFolder() + "\\Backups", Bytes(10, 'x')));
+  OpenWith(rows);
+  ChangeFirstDescription(" A");
+  EXPECT_TRUE(NoMessageBox());
+  ASSERT_EQ(RecordsOf(FileBytes()).size(), 1u);
+  EXPECT_STREQ(RecordsOf(FileBytes())[0].description, "Rent A");
+  EXPECT_EQ(profile().Read(profile().DataFolder() + "\\Backups"), Bytes(10, 'x'));
+  EXPECT_EQ(app().Close(), 0u);
+}
+
 }  // namespace
 }  // namespace editing_test
