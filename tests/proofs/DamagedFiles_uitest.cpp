@@ -420,6 +420,14 @@ TEST_F(DamagedFiles, DamagedOptionsFilesGiveAWindowOnTheScreenAndASoundFileAtExi
     const bool visible = window.left >= -8 && window.top >= -8 && window.left < screenWidth - 100 &&
                          window.top < screenHeight - 50 && window.right > window.left + 100 && window.bottom > window.top + 50;
     EXPECT_TRUE(visible) << window.left << "," << window.top << " to " << window.right << "," << window.bottom;
+    // The start-up dialog comes, on the screen.
+    Window startup = program.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
+    EXPECT_TRUE(startup);
+    if (startup) {
+      const RECT dialog = startup.ScreenRect();
+      EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth && dialog.bottom <= screenHeight)
+          << dialog.left << "," << dialog.top << " to " << dialog.right << "," << dialog.bottom;
+    }
     onScreen += visible;
     std::vector<SeenBox> boxes;
     ExpectExitWorks(boxes);
