@@ -2,6 +2,7 @@
 // message when the file could not be written.
 #include "accounts/ExportAccount.h"
 
+#include <cstring>
 #include <string>
 
 #include "accounts/ExportFileName.h"
@@ -44,6 +45,16 @@ bool AskExportPath(PathBuffer& path, DWORD& filterIndex) {
   return true;
 }
 
+// The Save As dialog asked about the name as typed; with the type's extension added the file
+// is another one, and the user is asked about it before it is replaced.
+bool MayWriteAddedName(const char* path) {
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return true;
+  const char* slash = std::strrchr(path, '\\');
+  char question[PATH_BUFFER_SIZE + sizeof EXPORT_REPLACE_FORMAT];
+  FormatText(question, EXPORT_REPLACE_FORMAT, slash != nullptr ? slash + 1 : path);
+  return ShowMessageBox(g_hWnd, question, EXPORT_TITLE, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 void TellExportFailed(const char* path) {
   char message[PATH_BUFFER_SIZE + sizeof EXPORT_FAILED_FORMAT];
   FormatText(message, EXPORT_FAILED_FORMAT, path);
@@ -55,11 +66,16 @@ void ExportAccountData() {
   if (!AccountIsOpen) return;
   PathBuffer path;
   DWORD filterIndex = EXPORT_QIF_FILTER;
-  if (!AskExportPath(path, filterIndex)) return;
-  const char* extension = ExtensionOf(filterIndex);
-  if (!AddMissingExtension(path, extension)) {
-    TellExportFailed(path);
-    return;
+  const char* extension = nullptr;
+  for (;;) {
+    if (!AskExportPath(path, filterIndex)) return;
+    extension = ExtensionOf(filterIndex);
+    if (HasExtension(path, extension)) break;
+    if (!AddMissingExtension(path, extension)) {
+      TellExportFailed(path);
+      return;
+    }
+    if (MayWriteAddedName(path)) break;   // No: the Save As dialog again
   }
   const std::string bytes = extension[0] == 'c' ? CsvExport(g_Register) : QifExport(g_Register);
   if (!SaveWholeFile(path, bytes.data(), static_cast<uint32_t>(bytes.size()))) TellExportFailed(path);

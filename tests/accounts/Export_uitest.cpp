@@ -134,6 +134,38 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
 }
 
 
+// A typed name without the type's extension gets it: the file written is then not the one the
+// Save As dialog asked about, so the question is asked again for the file that is written.
+TEST_F(Export, AFileTheTypesExtensionLeadsToIsReplacedOnlyWhenTheUserSaysSo) {
+  App& app = OpenFixture();
+  const std::string written = profile().Documents() + "\\data.csv.qif";
+  ASSERT_TRUE(profile().Write(written, BytesOf("an older export")));
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDNO ? "No" : "Yes");
+    app.Command(CMD_EXPORT_ACCOUNT);
+    Window dialog = app.WaitForDialog("Export Account Data");
+    ASSERT_TRUE(dialog);
+    app.Press("Alt+N");
+    app.Type("data.csv");
+    app.Press("Enter");
+    Window question = app.WaitForMessageBox();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question.Title(), "Export Account Data");
+    EXPECT_EQ(question.MessageText(), "data.csv.qif already exists.\nDo you want to replace it?");
+    ASSERT_TRUE(app.Answer(question, answer));
+    if (answer == IDNO) {
+      // The Save As dialog again, to choose another name.
+      Window again = app.WaitForDialogWithControl(FILE_TYPE_ID);
+      ASSERT_TRUE(again);
+      EXPECT_EQ(profile().Read(written).value_or(Bytes{}), BytesOf("an older export"));
+      again.Child(IDCANCEL).Press();
+      ASSERT_TRUE(app.WaitUntilGone(again));
+    }
+  }
+  EXPECT_EQ(profile().Read(written).value_or(Bytes{}), BytesOf(export_fixture::QIF));
+  EXPECT_FALSE(profile().Exists(profile().Documents() + "\\data.csv"));
+}
+
 // With every row reconciled the Current view has none to show, and the register holds an empty
 // row for the user to type in: it is no row of the account, and no export has it.
 TEST_F(Export, TheEmptyRowTheRegisterOffersToTypeInIsNotExported) {
