@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/AccountFile.h"
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 #include "data/TransactionList.h"
 #include "ui/framework/UserSeam.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 #include "data/TransactionList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

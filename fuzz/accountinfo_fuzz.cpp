@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "data/ByteChannel.h"
 #include "data/Serializer.h"
 

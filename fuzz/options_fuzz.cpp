@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OptionsRecord record;

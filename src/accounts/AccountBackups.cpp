@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accounts/BackupNames.h"
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "data/FileHandle.h"
 #include "shell/DataFolders.h"
 #include "shell/Log.h"

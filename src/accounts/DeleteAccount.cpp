@@ -11,7 +11,7 @@
 #include "ui/framework/ModalDialogSupport.h"
 #include "accounts/OpenAccount.h"
 #include "accounts/OpenAccountState.h"
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "data/Options.h"
 #include "shell/StartupDialog.h"
 #include "ui/framework/DialogRunner.h"

@@ -8,7 +8,7 @@
 #include "accounts/AccountBackups.h"
 #include "accounts/OpenAccountState.h"
 #include "data/AccountInfo.h"
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/ModalDialogSupport.h"
 #include "ui/framework/UserSeam.h"

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 #include "data/DataFile.h"
 #include "data/TransactionList.h"
 #include "shell/Log.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 
 class Serializer;
 class DeSerializer;

@@ -6,7 +6,7 @@
 #include <exception>
 #include <new>
 
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 #include "data/FaultCountdown.h"
 #include "shell/BoundedText.h"
 #include "shell/Log.h"

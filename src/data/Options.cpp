@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data/DataFileBase.h"
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 #include "shell/BoundedText.h"
 #include "shell/Log.h"
 #include "shell/PathLimits.h"

@@ -1,13 +1,13 @@
 # Sources of src/data: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AccountFileFormat.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AccountInfoFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountFileCore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccountInfoCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CsvExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OptionsLogic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionsCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QifExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunningBalances.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializer.cpp

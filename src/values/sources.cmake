@@ -3,7 +3,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Amount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateEntry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DateErrorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateErrorCore.cpp
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DateError.cpp

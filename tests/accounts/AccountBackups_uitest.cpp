@@ -6,7 +6,7 @@
 
 #include "accounts/BackupNames.h"
 #include "accounts/HeldFile.h"
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "data/ByteChannel.h"
 #include "data/Serializer.h"
 #include "ui/register/EditingTestSupport.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 #include "data/OptionsRecord.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"

@@ -4,7 +4,7 @@
 #include "accounts/AccountsUiSupport.h"
 #include "accounts/EditAccountInfo.h"
 #include "accounts/HeldFile.h"
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 
 namespace accounts_ui {
 namespace {

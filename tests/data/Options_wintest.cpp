@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/FileTestSupport.h"
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 #include "values/DateEntry.h"
 
 using filetest::Bytes;

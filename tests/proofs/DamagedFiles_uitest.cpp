@@ -9,7 +9,7 @@
 #include <optional>
 #include <random>
 
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 #include "proofs/ProofSupport.h"
 #include "resources/resource.h"
 

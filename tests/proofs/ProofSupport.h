@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 #include "data/ByteChannel.h"
 #include "data/Serializer.h"
 #include "ui/register/EditingTestSupport.h"

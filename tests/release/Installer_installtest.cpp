@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 #include "e2e/driver/Driver.h"
 #include "find/UiAccount.h"
 #include "shell/BoundedText.h"

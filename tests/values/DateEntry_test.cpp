@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "values/DateErrorText.h"
+#include "values/DateErrorCore.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/register/MainWindowShared.h"
 #include "ui/register/MenuCommands.h"
 #include "ui/register/RegisterControls.h"
-#include "ui/register/WindowTitle.h"
+#include "ui/register/TitleBarCore.h"
 #include "values/DateEntry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "data/TransactionList.h"
 #include "ui/register/EditGrid.h"
 #include "ui/register/MainWindowShared.h"
-#include "ui/register/ScrollPosition.h"
+#include "ui/register/RegisterScrollBarCore.h"
 
 namespace {
 // Under Wine setting the position redraws the bar at once, even to the position it has: most

@@ -1,7 +1,7 @@
 // SetTitle: the main window's caption with or without the open account's name.
 #include "accounts/OpenAccountState.h"
 #include "ui/register/MainWindowShared.h"
-#include "ui/register/WindowTitle.h"
+#include "ui/register/TitleBarCore.h"
 
 void SetTitle(HWND window, bool withAccount) {
   TitleText title;

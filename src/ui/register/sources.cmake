@@ -2,9 +2,9 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GridState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScrollPosition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegisterScrollBarCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WheelAccumulator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowTitle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TitleBarCore.cpp
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BalanceBoxes.cpp

@@ -1,6 +1,6 @@
 // The "Incorrect Date Format" texts: the template of each variant filled with the list of
 // accepted date forms.
-#include "values/DateErrorText.h"
+#include "values/DateErrorCore.h"
 
 #include "shell/BoundedText.h"
 

@@ -1,5 +1,5 @@
 // The account-info record's bytes: version, seven scrambled texts, and what a damaged file keeps.
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The register scroll bar's state (see ScrollPosition.h).
-#include "ui/register/ScrollPosition.h"
+// The register scroll bar's state (see RegisterScrollBarCore.h).
+#include "ui/register/RegisterScrollBarCore.h"
 
 ScrollState ComputeScrollState(int visibleCount, int focusRow, int topIndex) {
   ScrollState state;

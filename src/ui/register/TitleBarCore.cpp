@@ -1,5 +1,5 @@
-// Building the main window's title (see WindowTitle.h).
-#include "ui/register/WindowTitle.h"
+// Building the main window's title (see TitleBarCore.h).
+#include "ui/register/TitleBarCore.h"
 
 #include <cstring>
 

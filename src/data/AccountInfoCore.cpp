@@ -1,5 +1,5 @@
 // Serializing, reading back and scrambling the seven account-info texts.
-#include "data/AccountInfoFormat.h"
+#include "data/AccountInfoCore.h"
 
 #include <cstring>
 

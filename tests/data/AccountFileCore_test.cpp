@@ -1,5 +1,5 @@
 // The account file's bytes: the layout of header and records, and reading files of odd sizes.
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 
 #include <gtest/gtest.h>
 

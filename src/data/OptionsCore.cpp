@@ -1,5 +1,5 @@
 // Defaults, validity and scrambling of the options record.
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The main window's title, with and without an account, and the cut of a name too long for it.
-#include "ui/register/WindowTitle.h"
+#include "ui/register/TitleBarCore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The options record: defaults, validity, scrambling of its two text fields and the rules for
 // the most recent account path.
-#include "data/OptionsLogic.h"
+#include "data/OptionsCore.h"
 
 #include <gtest/gtest.h>
 

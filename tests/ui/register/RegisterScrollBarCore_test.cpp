@@ -1,5 +1,5 @@
 // The register scroll bar's range and position over the view.
-#include "ui/register/ScrollPosition.h"
+#include "ui/register/RegisterScrollBarCore.h"
 
 #include <gtest/gtest.h>
 

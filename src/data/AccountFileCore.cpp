@@ -1,5 +1,5 @@
 // Turning account file bytes into a register and back.
-#include "data/AccountFileFormat.h"
+#include "data/AccountFileCore.h"
 
 #include <cstring>
 
