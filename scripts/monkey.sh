@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD_ROOT=${BUILD_ROOT:-$ROOT/build}
-[ $# -ge 1 ] && [ -n "$1" ] && export TARVELLAN_MONKEY_SEED=$1
+export TARVELLAN_MONKEY_SEED=${1:-$(( $(date +%s) % 1000000 ))}
 export TARVELLAN_MONKEY_EVENTS=${2:-20000}
 if [ "${NO_BUILD:-0}" != 1 ]; then
   bash scripts/build.sh win32 ui_tests >/dev/null || { echo "build failed"; exit 1; }

@@ -4,8 +4,8 @@
 // is whole records, and the balance boxes agree with the balances of the file's records. At the
 // end a quit and a restart show the register as the file holds it. It prints events, checks,
 // failures, seed and the program's private memory at the start and the end.
-// TARVELLAN_MONKEY_SEED, TARVELLAN_MONKEY_EVENTS (0: until TARVELLAN_MONKEY_SECONDS, 120) choose
-// the run; scripts/monkey.sh SEED EVENTS runs a long one.
+// TARVELLAN_MONKEY_SEED (1221 unless set), TARVELLAN_MONKEY_EVENTS (0: until
+// TARVELLAN_MONKEY_SECONDS, 120) choose the run; scripts/monkey.sh SEED EVENTS runs a long one.
 #include <windows.h>
 // psapi.h needs windows.h before it.
 #include <psapi.h>
@@ -25,6 +25,7 @@ namespace {
 using namespace editing_test;
 
 constexpr int CHECK_EVERY = 250;
+constexpr long DEFAULT_SEED = 1221;
 constexpr std::size_t TRACE_LENGTH = 40;
 
 // The titles of the boxes the program shows for what a user can do in a register; any other
@@ -254,7 +255,8 @@ class Monkey : public EditingTest {
 };
 
 TEST_F(Monkey, RandomSessionsKeepTheFileTheBoxesAndTheRestartInAgreement) {
-  const uint32_t seed = SeedFromEnvironment("TARVELLAN_MONKEY_SEED");
+  // The test command's run repeats one seed; monkey.sh takes any (from the clock by default).
+  const uint32_t seed = static_cast<uint32_t>(EnvironmentNumber("TARVELLAN_MONKEY_SEED", DEFAULT_SEED));
   const long eventLimit = EnvironmentNumber("TARVELLAN_MONKEY_EVENTS", 0);
   const DWORD msLimit = static_cast<DWORD>(EnvironmentNumber("TARVELLAN_MONKEY_SECONDS", 120)) * 1000;
   random_.seed(seed);
