@@ -1,8 +1,8 @@
 // Reading an account file into the register and writing the register back, through g_DataFile.
 #include "data/AccountFile.h"
 
-#include <new>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "data/AccountFileCore.h"
 #include "data/DataFile.h"
@@ -12,9 +12,25 @@
 #include "ui/framework/OwnerWindow.h"
 
 namespace {
-// The bytes of the last open or save, kept: a save follows most edits, and memory taken fresh
-// for every save or open of a large register costs more than the copy itself.
-std::vector<unsigned char> g_FileBytes;
+// A save writes the file a block at a time from the rows, so it never holds a second copy of a
+// large register beside the register itself.
+constexpr std::size_t SAVE_BLOCK_RECORDS = 512;
+unsigned char g_SaveBlock[ACCOUNT_HEADER_SIZE + SAVE_BLOCK_RECORDS * ACCOUNT_RECORD_SIZE];
+
+// The records of the account file being read, read straight into the rows' memory.
+class FileRecords : public RecordSource {
+ public:
+  std::size_t ReadRecords(TransactionRecord* records, std::size_t count) override {
+    if (m_Failed || count == 0) return 0;
+    if (g_DataFile.ReadNextBytes(records, count * ACCOUNT_RECORD_SIZE)) return count;
+    m_Failed = true;
+    return 0;
+  }
+  bool failed() const { return m_Failed; }
+
+ private:
+  bool m_Failed = false;
+};
 
 void ShowNotAccountFile() {
   ShowMessageBox(g_hWnd, NOT_ACCOUNT_FILE_MESSAGE, FILE_TYPE_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
@@ -39,31 +55,46 @@ bool ReadAccountHeader(const char* path, ACCOUNTDATA& header) {
 }
 
 bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& list) {
-  // One read of the whole file through one handle: a file another program takes hold of
-  // half-way fails the whole open instead of giving fewer rows than it holds.
-  std::vector<unsigned char>& bytes = g_FileBytes;
-  switch (g_DataFile.ReadWholeFile(path, bytes)) {
-    case DataFile::WholeFileRead::CannotRead:
-      return false;
-    case DataFile::WholeFileRead::NoMemory:
-      return RefuseFile("no memory for the file", path);
-    case DataFile::WholeFileRead::Read:
-      break;
+  // Every byte is read through one handle: a file another program takes hold of half-way fails
+  // the whole open instead of giving fewer rows than it holds.
+  uint64_t size = 0;
+  if (!g_DataFile.OpenFileForWholeRead(path, size)) return false;
+  ACCOUNTDATA read{};
+  if (size >= ACCOUNT_HEADER_SIZE && !g_DataFile.ReadNextBytes(&read, ACCOUNT_HEADER_SIZE)) {
+    g_DataFile.FailWholeRead();
+    return false;
   }
-  if (!ParseAccountFile(bytes.data(), bytes.size(), header, list)) return RefuseFile("not an account file, or no memory for its rows", path);
+  if (size < ACCOUNT_HEADER_SIZE || !IsAccountHeader(reinterpret_cast<const unsigned char*>(&read), sizeof read)) {
+    g_DataFile.CloseFile();
+    return RefuseFile("not an account file", path);
+  }
+  FileRecords source;
+  const bool rows = ReadAccountRows(source, CountAccountRecords(size), list);
+  if (source.failed()) {
+    list.Clear();
+    g_DataFile.FailWholeRead();
+    return false;
+  }
+  g_DataFile.CloseFile();
+  if (!rows) return RefuseFile("no memory for its rows", path);
+  header = read;
   return true;
 }
 
 bool WriteAccountFile(const char* path, const ACCOUNTDATA& header, const TransactionList& list) {
-  std::vector<unsigned char>& bytes = g_FileBytes;
-  try {
-    BuildAccountFileBytes(header, list, bytes);
-  } catch (const std::bad_alloc&) {
-    ShowMessageBox(g_hWnd, NOT_ENOUGH_SPACE_MESSAGE, ERROR_SAVING_FILE_TITLE, MB_OK | MB_ICONINFORMATION);
-    return false;
-  }
   if (!g_DataFile.OpenFileForWriting(path)) return false;
-  g_DataFile.WriteBlock(bytes.data(), static_cast<uint32_t>(bytes.size()));
+  std::memcpy(g_SaveBlock, &header, ACCOUNT_HEADER_SIZE);
+  std::size_t used = ACCOUNT_HEADER_SIZE;
+  for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
+    if (used + ACCOUNT_RECORD_SIZE > sizeof g_SaveBlock) {
+      g_DataFile.WriteBlock(g_SaveBlock, static_cast<uint32_t>(used));
+      used = 0;
+    }
+    std::memcpy(g_SaveBlock + used, node->record, ACCOUNT_RECORD_SIZE);
+    used += ACCOUNT_RECORD_SIZE;
+  }
+  g_DataFile.WriteBlock(g_SaveBlock, static_cast<uint32_t>(used));
+  // A failed write spoils the save: CloseFile then leaves the old file and says so.
   return g_DataFile.CloseFile();
 }
 

@@ -52,14 +52,17 @@ bool AppendRecordsFrom(RecordSource& source, std::size_t count, TransactionList&
   return true;
 }
 
+bool ReadAccountRows(RecordSource& source, std::size_t count, TransactionList& list) {
+  if (AppendRecordsFrom(source, count, list) && (count > 0 || list.AppendEmpty() != nullptr)) return true;
+  list.Clear();
+  return false;
+}
+
 bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list) {
   if (!IsAccountHeader(bytes, size)) return false;
   const std::size_t records = CountAccountRecords(size);
   MemoryRecords source(bytes + ACCOUNT_HEADER_SIZE, size - ACCOUNT_HEADER_SIZE);
-  if (!AppendRecordsFrom(source, records, list) || (records == 0 && list.AppendEmpty() == nullptr)) {
-    list.Clear();
-    return false;
-  }
+  if (!ReadAccountRows(source, records, list)) return false;
   std::memcpy(&header, bytes, ACCOUNT_HEADER_SIZE);
   return true;
 }

@@ -19,7 +19,7 @@ uint32_t CountAccountRecords(uint64_t fileSize);
 // At least 128 bytes and a first byte of 0xFE.
 bool IsAccountHeader(const unsigned char* bytes, std::size_t size);
 
-// Where the records of an account come from: the file read whole into memory, or a test's source.
+// Where the records of an account come from: the account file, its bytes in memory, or a test's source.
 class RecordSource {
  public:
   // Fills up to count records in place and returns how many whole records it filled; fewer
@@ -34,6 +34,10 @@ class RecordSource {
 // block at a time; a source that ends early gives the rows it held. False only when memory
 // runs out (the rows read so far stay in the list).
 bool AppendRecordsFrom(RecordSource& source, std::size_t count, TransactionList& list);
+
+// The rows of an account whose header has been read: up to count records of source, and one
+// empty row when it holds none. False when memory runs out, with the list left empty.
+bool ReadAccountRows(RecordSource& source, std::size_t count, TransactionList& list);
 
 // The whole file in memory: false when it is not an account file, or memory runs out (header
 // untouched, list left empty); otherwise the header, every record, and one empty row when the

@@ -3,8 +3,6 @@
 #include "data/DataFile.h"
 
 #include <cstring>
-#include <exception>
-#include <new>
 
 #include "data/AccountFileCore.h"
 #include "data/FaultCountdown.h"
@@ -71,12 +69,13 @@ int DataFile::OpenFileForReading(const char* path) {
   return 1;
 }
 
-DataFile::WholeFileRead DataFile::FailWholeRead(const char* step) {
+void DataFile::FailWholeReadAt(const char* step) {
   LogMessage("DataFile::ReadWholeFile: %s: error %i\n%s", step, static_cast<int>(GetLastError()), m_Path);
   CloseFile();
   ShowUnableToOpen(m_Path);
-  return WholeFileRead::CannotRead;
 }
+
+void DataFile::FailWholeRead() { FailWholeReadAt("read"); }
 
 bool DataFile::OpenFileSize(uint64_t& size) {
   LARGE_INTEGER got;
@@ -89,34 +88,27 @@ bool DataFile::OpenFileSize(uint64_t& size) {
   return true;
 }
 
-bool DataFile::ReadExactly(unsigned char* into, std::size_t count) {
+bool DataFile::OpenFileForWholeRead(const char* path, uint64_t& size) {
+  if (!OpenFileForReading(path)) return false;
+  if (OpenFileSize(size)) return true;
+  FailWholeReadAt("size");
+  return false;
+}
+
+bool DataFile::ReadNextBytes(void* into, std::size_t count) {
+  unsigned char* const bytes = static_cast<unsigned char*>(into);
   for (std::size_t done = 0; done < count;) {
     if (FaultHits(g_ReadFaults.failCallAt)) {
       SetLastError(ERROR_LOCK_VIOLATION);
       return false;
     }
     DWORD got = 0;
-    if (!ReadFile(m_hFile.get(), into + done, static_cast<DWORD>(count - done), &got, nullptr) || got == 0)
+    if (!m_hFile.valid() || !ReadFile(m_hFile.get(), bytes + done, static_cast<DWORD>(count - done), &got, nullptr) ||
+        got == 0)
       return false;
     done += got;
   }
   return true;
-}
-
-DataFile::WholeFileRead DataFile::ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
-  if (!OpenFileForReading(path)) return WholeFileRead::CannotRead;
-  uint64_t size = 0;
-  if (!OpenFileSize(size)) return FailWholeRead("size");
-  try {
-    if (size > bytes.max_size()) throw std::bad_alloc();
-    bytes.resize(static_cast<std::size_t>(size));
-  } catch (const std::exception&) {
-    CloseFile();
-    return WholeFileRead::NoMemory;
-  }
-  if (!ReadExactly(bytes.data(), bytes.size())) return FailWholeRead("read");
-  CloseFile();
-  return WholeFileRead::Read;
 }
 
 int DataFile::OpenFileForWriting(const char* path) {

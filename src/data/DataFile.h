@@ -4,8 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "data/AccountData.h"
 #include "data/FileHandle.h"
@@ -40,11 +40,14 @@ class DataFile {
   // 1 or 0. Clears the file's attributes, opens it read/write with no sharing; on failure shows
   // "Unable to open account %s." ("File Read Error") over the main window.
   int OpenFileForReading(const char* path);
-  enum class WholeFileRead { Read, CannotRead, NoMemory };
-  // The whole file at path into bytes, through one handle opened as OpenFileForReading opens
-  // it and closed before returning. CannotRead: a step failed and "Unable to open account %s."
-  // has been shown. NoMemory: the file does not fit in memory (nothing shown).
-  WholeFileRead ReadWholeFile(const char* path, std::vector<unsigned char>& bytes);
+  // Opens path as OpenFileForReading does (its message shown on failure) and gives its size;
+  // false, with the file closed and "Unable to open account %s." shown, when either step fails.
+  bool OpenFileForWholeRead(const char* path, uint64_t& size);
+  // The next count bytes of the file opened by OpenFileForWholeRead, in as many ReadFile calls
+  // as it takes; false when a read fails or the file ends first (nothing shown).
+  bool ReadNextBytes(void* into, std::size_t count);
+  // After a failed ReadNextBytes: logs, closes the file and shows "Unable to open account %s.".
+  void FailWholeRead();
   // 1 or 0. Starts a save of path (its temporary file); on failure shows the "Error Saving File"
   // message over the main window.
   int OpenFileForWriting(const char* path);
@@ -58,7 +61,7 @@ class DataFile {
   bool WriteAccountData(const ACCOUNTDATA& buffer);
   bool ReadRecord(TransactionRecord& buffer);
   bool write(const TransactionRecord& buffer);
-  // Any number of bytes in one system call (the whole account file, at a save).
+  // Any number of bytes in one system call (a block of the account file, at a save).
   bool WriteBlock(const void* bytes, uint32_t count);
   // Position 128 from the beginning, or -1 (logged) when no file is open.
   long MoveFilePointerPastACCOUNTDATA();
@@ -74,10 +77,8 @@ class DataFile {
   bool StorePath(const char* path);
   bool WriteBytes(const void* bytes, uint32_t count);
   bool FinishSave();
-  // The steps of ReadWholeFile on the open file.
   bool OpenFileSize(uint64_t& size);
-  bool ReadExactly(unsigned char* into, std::size_t count);   // false when a read fails or comes up short
-  WholeFileRead FailWholeRead(const char* step);
+  void FailWholeReadAt(const char* step);
 
   char m_Path[DATAFILE_PATH_SIZE];
   DWORD m_Access;

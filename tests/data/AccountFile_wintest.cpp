@@ -2,10 +2,13 @@
 // what a save writes back.
 #include "data/AccountFile.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "data/AccountFileCore.h"
 #include "data/DataFile.h"
+#include "data/SafeSave.h"
 #include "data/FileTestSupport.h"
 #include "data/TransactionList.h"
 #include "support/AccountFileBuilder.h"
@@ -111,6 +114,41 @@ TEST_F(AccountFile, SaveAfterOpenKeepsTheHeaderAndDropsThePartialRecord) {
   ASSERT_TRUE(WriteAccountFile(path.c_str(), header, list));
   const Bytes saved = filetest::ReadAll(path);
   EXPECT_EQ(saved, Bytes(original.begin(), original.begin() + 512));
+  EXPECT_TRUE(shown().empty());
+}
+
+// A save writes the file a block at a time: a register of several blocks, its rows no longer in
+// the order of their memory, gives the bytes of the whole file, and a write failing in any
+// block leaves the old file as it was.
+TEST_F(AccountFile, ASaveOfManyBlocksWritesEveryRowInOrderOrNothing) {
+  const std::string path = PathOf("CHECK1.TVL");
+  const Bytes original = AccountBytes(128 + 1100 * 128);
+  filetest::WriteAll(path, original);
+  ASSERT_TRUE(Open(path));
+  ASSERT_EQ(list.Count(), 1100u);
+  int n = 0;
+  for (TransactionNode* node = list.first(); node != nullptr; node = node->next, ++n)
+    std::snprintf(node->record->description, sizeof node->record->description, "row %d", n);
+  TransactionNode* moved = list.InsertEmptyBefore(list.first()->next);
+  std::strcpy(moved->record->description, "inserted");
+  Bytes expected;
+  BuildAccountFileBytes(header, list, expected);
+  ASSERT_EQ(expected.size(), 128u + 1101 * 128);
+
+  for (int failAt = 1; failAt <= 3; ++failAt) {
+    filetest::ShownMessages().clear();
+    g_SaveFaults.failWriteAt = failAt;
+    EXPECT_FALSE(WriteAccountFile(path.c_str(), header, list)) << failAt;
+    g_SaveFaults = SaveFaults();
+    EXPECT_EQ(filetest::ReadAll(path), original) << failAt;
+    ExpectOneMessage(g_hWnd,
+                     "Cannot save Tarvellan data because there is not enough free disk space.\n"
+                     "Delete files to free disk space and then try again.",
+                     "Error Saving File", MB_OK | MB_ICONINFORMATION);
+  }
+  filetest::ShownMessages().clear();
+  ASSERT_TRUE(WriteAccountFile(path.c_str(), header, list));
+  EXPECT_EQ(filetest::ReadAll(path), expected);
   EXPECT_TRUE(shown().empty());
 }
 
