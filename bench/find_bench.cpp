@@ -1,5 +1,5 @@
 // Figures for Find's linear walk, at 1,000 to 100,000 rows, each a search that finds nothing
-// (both passes over every row): a text, a whole word that occurs only inside words, and an
+// (both passes, from the second row and over every row): a text, a whole word that occurs only inside words, and an
 // amount, for which every date and amount of every row is formatted.
 #include <chrono>
 #include <cstdio>
@@ -58,7 +58,9 @@ double SearchMilliseconds(FindEngine& engine, TransactionList& list, const char*
                           int wholeWord) {
   engine.SetSearchText(text);
   engine.SetOptions(0, wholeWord);
-  engine.SetStart(0, 1, 0);
+  // From the second row, as Find Next after a match: the first pass covers all but the top row
+  // and the second the whole register (from the top, one pass covers it all).
+  engine.SetStart(1, 1, 0);
   const Clock::time_point start = Clock::now();
   engine.Search(nullptr, nullptr, list.first(), list.view(), "bench");
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

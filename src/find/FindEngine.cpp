@@ -70,12 +70,18 @@ void FindEngine::Reset(const std::string& account) {
 
 bool FindEngine::SearchWithWrap(FindWindowHandle owner, TransactionNode* first, RegisterView view,
                                 const std::string& account) {
+  const bool wholeRegister = StartsAtTheTop();
   if (SearchFrom(first, view)) return true;
-  // The second pass covers the whole register, the rows before the start included.
+  // The second pass covers the whole register, the rows before the start included; after a
+  // first pass that did, it would find nothing new.
   Reset(account);
-  if (SearchFrom(first, view)) return true;
+  if (!wholeRegister && SearchFrom(first, view)) return true;
   ShowNotFound(owner);
   return false;
+}
+
+bool FindEngine::StartsAtTheTop() const {
+  return m_StartRow <= 0 && (m_Field == FIND_ROW_DONE || (m_Field == FIND_DATE_FIELD && m_MatchPos <= 0));
 }
 
 bool FindEngine::SearchFrom(TransactionNode* first, RegisterView view) {

@@ -51,6 +51,9 @@ class FindEngine {
   bool SearchWithWrap(FindWindowHandle owner, TransactionNode* first, RegisterView view,
                       const std::string& account);
   bool SearchFrom(TransactionNode* first, RegisterView view);
+  // Whether a pass from the current start searches every field of every row, as the second
+  // pass after the wrap does.
+  bool StartsAtTheTop() const;
   bool MatchRow(const TransactionRecord& row);
   int MatchField(std::string_view text);
 

@@ -49,8 +49,16 @@ int FindFrom(std::string_view field, std::string_view search, int from, bool mat
     return found == std::string_view::npos ? -1 : static_cast<int>(found);
   }
   if (search.size() > field.size()) return -1;
-  for (std::size_t at = start; at + search.size() <= field.size(); ++at) {
-    if (FoldedEqualAt(field, at, search)) return static_cast<int>(at);
+  if (search.empty()) return from;
+  // Most places differ in their first byte: only the one or two bytes that fold to the
+  // search's first are compared further.
+  const char upper = Fold(search.front());
+  const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
+  const std::string_view rest = search.substr(1);
+  const std::size_t last = field.size() - search.size();
+  for (std::size_t at = start; at <= last; ++at) {
+    const char c = field[at];
+    if ((c == upper || c == lower) && FoldedEqualAt(field, at + 1, rest)) return static_cast<int>(at);
   }
   return -1;
 }

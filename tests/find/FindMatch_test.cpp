@@ -31,6 +31,11 @@ TEST(FindFromTest, FoldsOnlyAToZUnlessMatchCase) {
       {"rent", "rent", 40, false, -1},             // past it
       {"", "0.00", 0, false, -1},
       {"1,234.12", "12", -1, false, 6},            // a negative start counts from 0
+      {"pa pa PAY", "pay", 0, false, 6},           // first bytes that match where the rest does not
+      {"abcAB", "ab", 1, false, 3},                // a match ending at the field's end
+      {"@pple [x", "`PPLE", 0, false, -1},         // bytes next to the letters never fold
+      {"@pple [x", "{X", 0, false, -1},
+      {"rent", "", 2, false, 2},                   // an empty text occurs at the start
   };
   for (const FindFromCase& c : cases) {
     EXPECT_EQ(c.expected, FindFrom(c.field, c.search, c.from, c.matchCase))
