@@ -38,6 +38,34 @@ TEST_F(Transactions, ANewRowGoesAboveTheFocusRowAndIsSortedOnceDated) {
   EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, Row("1/2/09", "", "New", 0, 0), a, b}));
 }
 
+// Leaving the new row's empty date refuses it; a menu command that reaches the window while the
+// date message is still up (posted, as the user cannot choose one then) is dropped, so the
+// focus is back in that row's date once the message is answered and nothing was saved.
+TEST_F(Transactions, ACommandPostedDuringTheDateMessageLeavesTheFocusInTheUndatedRow) {
+  for (int command : {CMD_VIEW_ALL, CMD_VIEW_CURRENT}) {
+    SCOPED_TRACE(command);
+    OpenWith(Items(5));
+    const Bytes opened = FileBytes();
+    ClickCell(2, DESC_COL);
+    app().Command(CMD_NEW_TRANSACTION);
+    ClickCell(2, PAYMENT_COL);
+    app().Command(command);
+    EXPECT_TRUE(AnswerDateBox());
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(FocusIs(2, DATE_COL));
+    EXPECT_EQ(RowText(2), "||||||-2.00");
+    EXPECT_EQ(Text(3, DESC_COL), "Item 2");
+    EXPECT_EQ(FileBytes(), opened);
+    app().Type("1/2/09");
+    app().Press("Tab Tab");
+    app().Type("New");
+    app().Press("Down");
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(Text(2, DESC_COL), "New");
+    EXPECT_EQ(app().Close(), 0u);
+  }
+}
+
 TEST_F(Transactions, NewTransactionOnTheEmptyBlankRowDoesNothing) {
   OpenWith({OPENING, Row("1/5/09", "", "A", 1, 0)});
   app().Press("Down");

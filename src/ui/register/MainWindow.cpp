@@ -150,6 +150,9 @@ void OnClose(HWND window) {
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // A register field tells of a change of its text or focus (EN_CHANGE, EN_SETFOCUS...).
   if (lParam != 0 && g_Grid.OnFieldNotification(LOWORD(wParam))) return 0;
+  // A menu command that reaches a disabled window was not chosen by the user: a message box or
+  // dialog is up, and running it now would commit the grid from inside the check that showed it.
+  if (lParam == 0 && !IsWindowEnabled(window)) return 0;
   if (RunCommand(LOWORD(wParam))) return 0;
   return DefWindowProcA(window, message, wParam, lParam);
 }
