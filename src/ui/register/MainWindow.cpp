@@ -152,7 +152,8 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (lParam != 0 && g_Grid.OnFieldNotification(LOWORD(wParam))) return 0;
   // A menu command that reaches a disabled window was not chosen by the user: a message box or
   // dialog is up, and running it now would commit the grid from inside the check that showed it.
-  if (lParam == 0 && !IsWindowEnabled(window)) return 0;
+  // Exit still ends the program from there.
+  if (lParam == 0 && LOWORD(wParam) != CMD_EXIT && !IsWindowEnabled(window)) return 0;
   if (RunCommand(LOWORD(wParam))) return 0;
   return DefWindowProcA(window, message, wParam, lParam);
 }
