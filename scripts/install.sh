@@ -8,7 +8,7 @@ PACKAGES=(
   fonts-wine fonts-liberation2
   g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
   libclang-rt-14-dev python3 imagemagick
-  clang-format clang-tidy
+  clang-format-14 clang-tidy-14
   hledger ledger libfinance-qif-perl
   nsis zip ghostscript poppler-utils
 )

@@ -2,6 +2,7 @@
 # The guard rails of the tree, run by the test command: no include against the layering (and a
 # planted one caught), every C++ file as .clang-format writes it, and clang-tidy's bugprone and
 # performance checks clean on the Windows-free core (built natively, from its compile commands).
+# The tools are pinned to the versions scripts/install.sh installs (clang-format-14, clang-tidy-14).
 # Prints one line per check and "lint: N passed, N failed"; exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +31,8 @@ PY
 
 check layers python3 scripts/check-layers.py
 check layers-self-test python3 scripts/check-layers.py --self-test
-check format bash -c "git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror"
+check format bash -c "git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror"
 mapfile -t core_files < <(core_sources)
-check tidy clang-tidy -p "$BUILD_ROOT/native" --quiet "${core_files[@]}"
+check tidy clang-tidy-14 -p "$BUILD_ROOT/native" --quiet "${core_files[@]}"
 echo "lint: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -32,6 +32,15 @@ extra_failures=$((extra_failures + $(grep -c '^fuzz .*: FAILED,' <<<"$fuzz_outpu
 grep -q ' 0 findings$' <<<"$(tail -1 <<<"$fuzz_output")" || grep -q '^fuzz .*: FAILED,' <<<"$fuzz_output" \
   || { echo "fuzz: no result"; extra_failures=$((extra_failures + 1)); }
 
+# Guard rails: the layering, the format and clang-tidy over the core (from the native build).
+while IFS= read -r line; do
+  echo "$line"
+  case $line in
+    "lint "*": ok") extra_passes=$((extra_passes + 1)) ;;
+    "lint "*": FAILED") extra_failures=$((extra_failures + 1)) ;;
+  esac
+done < <(BUILD_ROOT="$BUILD_ROOT" bash scripts/lint.sh 2>&1)
+
 # Win32: everything under Wine, in a world of its own.
 source scripts/wine-world.sh
 rm -rf "$BUILD_ROOT/win32/export-checks"   # the export UI test leaves its files here
