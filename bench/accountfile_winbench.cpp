@@ -112,13 +112,15 @@ void Measure(const std::string& folder, int rows) {
     ACCOUNTDATA read{};
     ReadAccountFile(path.c_str(), read, theRegister);
   });
-  if (theRegister.Count() != static_cast<std::size_t>(rows)) std::printf("wrong row count %zu\n", theRegister.Count());
+  if (theRegister.Count() != static_cast<std::size_t>(rows))
+    std::printf("wrong row count %zu\n", theRegister.Count());
 
-  std::printf("%6d rows (%8zu bytes): open %8.2f ms, raw read  %8.2f ms, ratio %5.2f; first open %8.2f ms, "
-              "raw read into a fresh buffer %8.2f ms, ratio %5.2f\n",
-              rows, bytes.size(), open, rawRead, open / rawRead, firstOpen, rawReadFresh, firstOpen / rawReadFresh);
-  std::printf("%6d rows (%8zu bytes): save %8.2f ms, raw write %8.2f ms, ratio %5.2f\n", rows, bytes.size(), save,
-              rawWrite, save / rawWrite);
+  std::printf(
+      "%6d rows (%8zu bytes): open %8.2f ms, raw read  %8.2f ms, ratio %5.2f; first open %8.2f ms, "
+      "raw read into a fresh buffer %8.2f ms, ratio %5.2f\n",
+      rows, bytes.size(), open, rawRead, open / rawRead, firstOpen, rawReadFresh, firstOpen / rawReadFresh);
+  std::printf("%6d rows (%8zu bytes): save %8.2f ms, raw write %8.2f ms, ratio %5.2f\n", rows, bytes.size(),
+              save, rawWrite, save / rawWrite);
   DeleteFileA(path.c_str());
   DeleteFileA(rawPath.c_str());
 }

@@ -54,8 +54,7 @@ void FillRegister(TransactionList& list, int rows) {
   list.RecomputeBalances();
 }
 
-double SearchMilliseconds(FindEngine& engine, TransactionList& list, const char* text,
-                          int wholeWord) {
+double SearchMilliseconds(FindEngine& engine, TransactionList& list, const char* text, int wholeWord) {
   engine.SetSearchText(text);
   engine.SetOptions(0, wholeWord);
   // From the second row, as Find Next after a match: the first pass covers all but the top row
@@ -81,9 +80,10 @@ int main() {
     const double missing = SearchMilliseconds(engine, list, "xyzzy", 0);
     const double words = SearchMilliseconds(engine, list, "pay", 1);  // only inside words
     const double amount = SearchMilliseconds(engine, list, "77.77", 0);  // formats every amount
-    std::printf("Find %6d rows, not found (two passes): text %7.2f ms (%4.0f ns/row/pass), "
-                "whole word %7.2f ms, amount %7.2f ms (%4.0f ns/row/pass)\n",
-                rows, missing, missing * 1e6 / rows / 2, words, amount, amount * 1e6 / rows / 2);
+    std::printf(
+        "Find %6d rows, not found (two passes): text %7.2f ms (%4.0f ns/row/pass), "
+        "whole word %7.2f ms, amount %7.2f ms (%4.0f ns/row/pass)\n",
+        rows, missing, missing * 1e6 / rows / 2, words, amount, amount * 1e6 / rows / 2);
   }
   std::printf("messages shown: %d\n", target.messages);
   return 0;

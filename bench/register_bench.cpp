@@ -78,7 +78,8 @@ double TimeSortFromEnd(TransactionList& list, int repeats) {
     const double perSort = MillisecondsSince(start) / (2.0 * repeats);
     if (batch == 0 || perSort < best) best = perSort;
   }
-  if (moved != 2 * repeats * BATCHES) std::printf("  (only %d of %d sorts moved)\n", moved, 2 * repeats * BATCHES);
+  if (moved != 2 * repeats * BATCHES)
+    std::printf("  (only %d of %d sorts moved)\n", moved, 2 * repeats * BATCHES);
   return best;
 }
 
@@ -104,8 +105,8 @@ int main() {
                 recomputeCurrent[s]);
     std::printf("SortEditedRow %d rows, last row to the front: %.3f ms\n", rows, sortFromEnd[s]);
   }
-  std::printf("RecomputeBalances per 100000 rows / 1 ms target: %.2f (All), %.2f (Current)\n", recomputeAll[2],
-              recomputeCurrent[2]);
+  std::printf("RecomputeBalances per 100000 rows / 1 ms target: %.2f (All), %.2f (Current)\n",
+              recomputeAll[2], recomputeCurrent[2]);
   std::printf("Growth 10000 -> 100000 rows: RecomputeBalances x%.1f (Current), SortEditedRow x%.1f\n",
               recomputeCurrent[2] / recomputeCurrent[1], sortFromEnd[2] / sortFromEnd[1]);
   return 0;

@@ -120,7 +120,8 @@ Bytes AccountBytes(int count) {
   std::memcpy(bytes.data(), &header, sizeof header);
   for (int k = 0; k < count; ++k) {
     const TransactionRecord record = BenchRecord(k, count);
-    std::memcpy(bytes.data() + sizeof header + static_cast<size_t>(k) * sizeof record, &record, sizeof record);
+    std::memcpy(bytes.data() + sizeof header + static_cast<size_t>(k) * sizeof record, &record,
+                sizeof record);
   }
   return bytes;
 }
@@ -129,7 +130,8 @@ Bytes AccountBytes(int count) {
 
 double ReadWholeFileMs(const std::string& path) {
   const double start = NowMs();
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
   std::vector<char> buffer(GetFileSize(file, nullptr));
   DWORD read = 0;
@@ -144,7 +146,8 @@ double WriteFlushRenameMs(const std::string& folder, const Bytes& bytes) {
   const std::string temporary = folder + "\\raw.tmp";
   WriteFileBytes(target, bytes);
   const double start = NowMs();
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -171,13 +174,16 @@ double TrivialStartMs() {
   PROCESS_INFORMATION info{};
   std::string commandLine = "\"" + exe + "\"";
   const double start = NowMs();
-  if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+  if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info))
     return -1;
   HWND window = nullptr;
-  const double spent = TimeUntil([&] {
-    window = FindWindowA("TarvellanBenchTrivial", nullptr);
-    return window != nullptr && IsWindowVisible(window);
-  }, start);
+  const double spent = TimeUntil(
+      [&] {
+        window = FindWindowA("TarvellanBenchTrivial", nullptr);
+        return window != nullptr && IsWindowVisible(window);
+      },
+      start);
   if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
   WaitForSingleObject(info.hProcess, 5000);
   CloseHandle(info.hThread);
@@ -200,15 +206,15 @@ std::map<int, double> MeasureFloor() {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
   windowClass.lpszClassName = "TarvellanBenchFloor";
   RegisterClassA(&windowClass);
-  HWND window = CreateWindowExA(0, "TarvellanBenchFloor", "Floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820,
-                                620, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND window = CreateWindowExA(0, "TarvellanBenchFloor", "Floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                820, 620, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   HFONT font = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   HWND controls[CONTROL_COUNT];
   for (int index = 0; index < CONTROL_COUNT; ++index) {
     const CellRect cell = ControlCell(index, 0);
-    controls[index] = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, cell.x,
-                                      cell.y, cell.width, cell.height, window, nullptr, GetModuleHandleA(nullptr),
-                                      nullptr);
+    controls[index] =
+        CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, cell.x, cell.y,
+                        cell.width, cell.height, window, nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(controls[index], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -245,7 +251,7 @@ double FloorFor(const std::map<int, double>& floor, int n) {
 
 struct Figure {
   std::vector<double> handled, painted;
-  std::vector<int> changed;   // edit controls whose text the action changed
+  std::vector<int> changed;  // edit controls whose text the action changed
 };
 
 // One size's figures: by action, in the order first measured.
@@ -266,13 +272,15 @@ struct SizeFigures {
 std::vector<std::string> ControlTexts(App& app) {
   std::vector<std::string> texts;
   Window main = app.FindMain();
-  for (int index = 0; index < CONTROL_COUNT; ++index) texts.push_back(main.Child(FIRST_FIELD_ID + index).Text());
+  for (int index = 0; index < CONTROL_COUNT; ++index)
+    texts.push_back(main.Child(FIRST_FIELD_ID + index).Text());
   return texts;
 }
 
 int Changed(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   int changed = 0;
-  for (size_t index = 0; index < before.size() && index < after.size(); ++index) changed += before[index] != after[index];
+  for (size_t index = 0; index < before.size() && index < after.size(); ++index)
+    changed += before[index] != after[index];
   return changed;
 }
 
@@ -306,10 +314,12 @@ class Session {
     figure.changed.push_back(Changed(before, ControlTexts(app_)));
   }
   void Key(const std::string& name, const std::string& keys) {
-    Measure(name, [&] { app_.Press(keys); }, true);
+    Measure(
+        name, [&] { app_.Press(keys); }, true);
   }
   void Command(const std::string& name, int command) {
-    Measure(name, [&] { app_.Command(command); }, false);
+    Measure(
+        name, [&] { app_.Command(command); }, false);
   }
 
   // The scroll bar's thumb, dragged from where it stands (position of maximum) to a share of the track.
@@ -319,10 +329,18 @@ class Session {
     const int arrow = GetSystemMetrics(SM_CYVSCROLL);
     const int thumb = GetSystemMetrics(SM_CYVTHUMB);
     const int travel = track.bottom - 2 * arrow - thumb;
-    const int from = arrow + thumb / 2 + static_cast<int>(static_cast<long long>(travel) * position / std::max(maximum, 1));
-    const int to = share <= 0 ? 1 : share >= 1 ? track.bottom - 1 : arrow + thumb / 2 + static_cast<int>(travel * share);
+    const int from = arrow + thumb / 2 +
+                     static_cast<int>(static_cast<long long>(travel) * position / std::max(maximum, 1));
+    const int to = share <= 0   ? 1
+                   : share >= 1 ? track.bottom - 1
+                                : arrow + thumb / 2 + static_cast<int>(travel * share);
     const int x = track.right / 2;
-    Measure(name, [&] { app_.Drag(bar, {x, from}, {x, to}); }, true);
+    Measure(
+        name,
+        [&] {
+          app_.Drag(bar, {x, from}, {x, to});
+        },
+        true);
   }
 
  private:
@@ -355,10 +373,12 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   const double start = NowMs();
   if (!app.Start()) return;
   Window startup;
-  const double toDialog = TimeUntil([&] {
-    startup = app.FindDialog([](const Window& w) { return bool(w.Child(STARTUP_OPEN_RECENT)); });
-    return bool(startup) && startup.IsVisible();
-  }, start);
+  const double toDialog = TimeUntil(
+      [&] {
+        startup = app.FindDialog([](const Window& w) { return bool(w.Child(STARTUP_OPEN_RECENT)); });
+        return bool(startup) && startup.IsVisible();
+      },
+      start);
   figures["start-up to the start-up dialog"].handled.push_back(toDialog);
   figures["start-up to the start-up dialog"].painted.push_back(toDialog);
   if (!startup) return;
@@ -373,7 +393,8 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   const double paintStart = NowMs();
   app.PaintNow();
   figures["the register shown (most recently used)"].handled.push_back(std::max(shown, settled));
-  figures["the register shown (most recently used)"].painted.push_back(std::max(shown, settled) + NowMs() - paintStart);
+  figures["the register shown (most recently used)"].painted.push_back(std::max(shown, settled) + NowMs() -
+                                                                       paintStart);
 
   const double paintAllStart = NowMs();
   app.PaintNow(true);
@@ -386,27 +407,28 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   Session measured(app, figures);
   const int maximumCurrent = count - count / 2 - 1;
   for (Session* pass : {&warm, &measured}) {
-  Session& session = *pass;
-  // At open: the last 18 records of the Current view, the focus in the date of row 17.
-  session.Key("Tab (date to Num)", "Tab");
-  session.Key("Up inside the page", "Up");
-  session.Key("Down inside the page", "Down");
-  session.Key("Page Up", "PageUp");
-  session.Key("Page Down", "PageDown");
-  Window cell = app.FindMain().Child(FIRST_FIELD_ID + 7 * 10 + DESC_COL);
-  session.Measure("wheel notch inside the page", [&] { app.Wheel(cell, 1); }, true);
+    Session& session = *pass;
+    // At open: the last 18 records of the Current view, the focus in the date of row 17.
+    session.Key("Tab (date to Num)", "Tab");
+    session.Key("Up inside the page", "Up");
+    session.Key("Down inside the page", "Down");
+    session.Key("Page Up", "PageUp");
+    session.Key("Page Down", "PageDown");
+    Window cell = app.FindMain().Child(FIRST_FIELD_ID + 7 * 10 + DESC_COL);
+    session.Measure(
+        "wheel notch inside the page", [&] { app.Wheel(cell, 1); }, true);
 
-  session.Thumb("thumb to the top", Position(app, count), maximumCurrent, 0);
-  session.Thumb("thumb to the middle", Position(app, count), maximumCurrent, 0.5);
-  session.Key("Up on row 0 (scrolls one)", "Up");
-  for (int row = FocusRow(app); row >= 0 && row < 18; ++row) app.Press("Down");
-  session.Key("Down on row 18 (scrolls one)", "Down");
-  session.Thumb("thumb to the bottom", Position(app, count), maximumCurrent, 1);
+    session.Thumb("thumb to the top", Position(app, count), maximumCurrent, 0);
+    session.Thumb("thumb to the middle", Position(app, count), maximumCurrent, 0.5);
+    session.Key("Up on row 0 (scrolls one)", "Up");
+    for (int row = FocusRow(app); row >= 0 && row < 18; ++row) app.Press("Down");
+    session.Key("Down on row 18 (scrolls one)", "Down");
+    session.Thumb("thumb to the bottom", Position(app, count), maximumCurrent, 1);
 
-  session.Command("view Current to All", CMD_VIEW_ALL);
-  session.Command("view All to Current", CMD_VIEW_CURRENT);
-  session.Command("date format switch", CMD_DATE_DDMMYY);
-  app.Command(CMD_DATE_MMDDYY);
+    session.Command("view Current to All", CMD_VIEW_ALL);
+    session.Command("view All to Current", CMD_VIEW_CURRENT);
+    session.Command("date format switch", CMD_DATE_DDMMYY);
+    app.Command(CMD_DATE_MMDDYY);
   }
   Session& session = measured;
 
@@ -416,7 +438,8 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   session.Command("New Transaction", CMD_NEW_TRANSACTION);
   app.Command(CMD_DELETE_TRANSACTION);
   if (Window question = app.WaitForMessageBox()) {
-    session.Measure("Delete Transaction: Yes (saves)", [&] { question.Child(IDYES).Press(); }, false);
+    session.Measure(
+        "Delete Transaction: Yes (saves)", [&] { question.Child(IDYES).Press(); }, false);
   }
 
   // A payment typed over the one shown, committed with Down, which saves.
@@ -432,20 +455,25 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   if (find) {
     SetWindowTextA(find.Child(IDC_FIND_TEXT).handle(), "Final");
     app.Settle();
-    session.Measure("Find Next, the match at the far end", [&] { find.Child(IDOK).Press(); }, false);
+    session.Measure(
+        "Find Next, the match at the far end", [&] { find.Child(IDOK).Press(); }, false);
     SetWindowTextA(find.Child(IDC_FIND_TEXT).handle(), "no such text");
     app.Settle();
-    session.Measure("Find Next, no match (to its message)", [&] { find.Child(IDOK).Press(); }, false);
+    session.Measure(
+        "Find Next, no match (to its message)", [&] { find.Child(IDOK).Press(); }, false);
     if (Window box = app.WaitForMessageBox()) app.Answer(box, IDOK);
     app.Answer(find, IDCANCEL);
   }
 
-  session.Measure("Balance to its dialog", [&] {
-    PostMessageA(app.FindMain().handle(), WM_COMMAND, CMD_BALANCE, 0);
-    app.WaitUntil([&] { return bool(app.FindDialog([](const Window& w) { return w.Title() != ""; })); },
-                  "the Balance dialog");
-    app.Settle();
-  }, false);
+  session.Measure(
+      "Balance to its dialog",
+      [&] {
+        PostMessageA(app.FindMain().handle(), WM_COMMAND, CMD_BALANCE, 0);
+        app.WaitUntil([&] { return bool(app.FindDialog([](const Window& w) { return w.Title() != ""; })); },
+                      "the Balance dialog");
+        app.Settle();
+      },
+      false);
   if (Window balance = app.FindDialog([](const Window&) { return true; })) app.Answer(balance, IDNO);
 
   figures.peakPrivateMb = std::max(figures.peakPrivateMb, PeakPrivateMb(app.ProcessId()));
@@ -502,19 +530,27 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
   };
   row("account file (MB)", [](const SizeFigures& f) { return f.fileMb; });
   row("one ReadFile of the file (ms)", [](const SizeFigures& f) { return f.readMs; });
-  row("WriteFile + FlushFileBuffers + MoveFileEx of the same bytes (ms)", [](const SizeFigures& f) { return f.saveMs; });
+  row("WriteFile + FlushFileBuffers + MoveFileEx of the same bytes (ms)",
+      [](const SizeFigures& f) { return f.saveMs; });
   row("a trivial Win32 program's start to its window (ms)", [](const SizeFigures& f) { return f.trivialMs; });
-  row("one paint of the main window, nothing changed (ms)", [](const SizeFigures& f) { return Median(f.paintAllMs); });
-  row("floor: 7 edit controls set and painted (ms)", [](const SizeFigures& f) { return FloorFor(f.floor, 7); });
-  row("floor: 135 edit controls set and painted (ms)", [](const SizeFigures& f) { return FloorFor(f.floor, 135); });
+  row("one paint of the main window, nothing changed (ms)",
+      [](const SizeFigures& f) { return Median(f.paintAllMs); });
+  row("floor: 7 edit controls set and painted (ms)",
+      [](const SizeFigures& f) { return FloorFor(f.floor, 7); });
+  row("floor: 135 edit controls set and painted (ms)",
+      [](const SizeFigures& f) { return FloorFor(f.floor, 135); });
   row("peak private memory, bare start (MB)", [](const SizeFigures& f) { return f.barePrivateMb; });
   row("peak private memory with the account (MB)", [](const SizeFigures& f) { return f.peakPrivateMb; });
 
-  std::printf("\nActions: handled / handled and painted, ms (medians of %d runs); against: the raw cost the\n"
-              "target names (frame 16.7 ms; floor = as many edit controls set and painted by a plain window;\n"
-              "save = write + flush + rename + a frame; start = the trivial program); growth = painted at\n"
-              "100,000 / painted at 1,000.\n\n", RUNS);
-  std::printf("| action | 1,000 rows | 10,000 rows | 100,000 rows | changed controls | against (100,000) | ratio | growth |\n");
+  std::printf(
+      "\nActions: handled / handled and painted, ms (medians of %d runs); against: the raw cost the\n"
+      "target names (frame 16.7 ms; floor = as many edit controls set and painted by a plain window;\n"
+      "save = write + flush + rename + a frame; start = the trivial program); growth = painted at\n"
+      "100,000 / painted at 1,000.\n\n",
+      RUNS);
+  std::printf(
+      "| action | 1,000 rows | 10,000 rows | 100,000 rows | changed controls | against (100,000) | ratio | "
+      "growth |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
   const SizeFigures& first = all.begin()->second;
   const SizeFigures& last = all.rbegin()->second;
@@ -531,26 +567,45 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
       continue;
     }
     const Figure& figure = found->second;
-    const int changed = figure.changed.empty() ? 0 : static_cast<int>(Median(std::vector<double>(figure.changed.begin(), figure.changed.end())));
+    const int changed =
+        figure.changed.empty()
+            ? 0
+            : static_cast<int>(Median(std::vector<double>(figure.changed.begin(), figure.changed.end())));
     double against = 0;
     std::string label;
     switch (CompareOf(action)) {
-      case Compare::Frame: against = FRAME_MS; label = "frame"; break;
+      case Compare::Frame:
+        against = FRAME_MS;
+        label = "frame";
+        break;
       case Compare::Floor:
         // An action that changed no text (the views end on the same records) is held to a frame.
         against = changed > 0 ? FloorFor(last.floor, changed) : FRAME_MS;
         label = changed > 0 ? "floor" : "frame";
         break;
-      case Compare::Save: against = last.saveMs + FRAME_MS; label = "save"; break;
-      case Compare::Start: against = last.trivialMs; label = "start"; break;
-      case Compare::Open: against = FRAME_MS + 2 * last.readMs; label = "frame + 2 reads"; break;
-      case Compare::FindLimit: against = 20; label = "20 ms"; break;
+      case Compare::Save:
+        against = last.saveMs + FRAME_MS;
+        label = "save";
+        break;
+      case Compare::Start:
+        against = last.trivialMs;
+        label = "start";
+        break;
+      case Compare::Open:
+        against = FRAME_MS + 2 * last.readMs;
+        label = "frame + 2 reads";
+        break;
+      case Compare::FindLimit:
+        against = 20;
+        label = "20 ms";
+        break;
       case Compare::None: break;
     }
     const double painted = Median(figure.painted);
     const auto firstFound = first.byAction.find(action);
     const double growth = firstFound != first.byAction.end() && Median(firstFound->second.painted) > 0
-                              ? painted / Median(firstFound->second.painted) : 0;
+                              ? painted / Median(firstFound->second.painted)
+                              : 0;
     std::printf(" %s | ", figure.changed.empty() ? "" : std::to_string(changed).c_str());
     if (against > 0) std::printf("%s %.1f | %.2f |", label.c_str(), against, painted / against);
     else std::printf(" | |");

@@ -23,8 +23,16 @@ long ReferenceInteger(const char* p) {
   for (; IsDecimalDigit(*p); ++p) {
     const int digit = *p - '0';
     if (clamped) continue;
-    if (!negative && value > (LONG_MAX - digit) / 10) { value = LONG_MAX; clamped = true; continue; }
-    if (negative && value < (LONG_MIN + digit) / 10) { value = LONG_MIN; clamped = true; continue; }
+    if (!negative && value > (LONG_MAX - digit) / 10) {
+      value = LONG_MAX;
+      clamped = true;
+      continue;
+    }
+    if (negative && value < (LONG_MIN + digit) / 10) {
+      value = LONG_MIN;
+      clamped = true;
+      continue;
+    }
     value = value * 10 + (negative ? -digit : digit);
   }
   return value;

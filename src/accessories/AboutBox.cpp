@@ -9,8 +9,7 @@
 namespace {
 
 INT_PTR OnInitDialog(HWND dialog) {
-  SendDlgItemMessageA(dialog, IDC_HOTLINK, HOTLINK_SET_LINK,
-                      reinterpret_cast<WPARAM>(MAKER_WEB_ADDRESS), 0);
+  SendDlgItemMessageA(dialog, IDC_HOTLINK, HOTLINK_SET_LINK, reinterpret_cast<WPARAM>(MAKER_WEB_ADDRESS), 0);
   PlaceDialog(dialog, DLG_ABOUT, 0, 0);
   return TRUE;
 }

@@ -16,12 +16,10 @@ int g_UseButtonFace = 0;  // class-wide, fixed when the class is registered
 struct HotLinkData {
   HFONT font = nullptr;  // from WM_SETFONT; null: the stock system font
   bool hasLink = false;
-  std::string link;      // what a click opens (the window text is what is shown)
+  std::string link;  // what a click opens (the window text is what is shown)
 };
 
-HotLinkData* DataOf(HWND window) {
-  return reinterpret_cast<HotLinkData*>(GetWindowLongPtrA(window, 0));
-}
+HotLinkData* DataOf(HWND window) { return reinterpret_cast<HotLinkData*>(GetWindowLongPtrA(window, 0)); }
 
 std::string WindowText(HWND window) {
   const int length = GetWindowTextLengthA(window);
@@ -80,9 +78,8 @@ LRESULT OnPaint(HWND window) {
   PaintScope paint(window);
   const std::string text = WindowText(window);
   HotLinkData* data = DataOf(window);
-  HFONT base = data != nullptr && data->font != nullptr
-                   ? data->font
-                   : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  HFONT base =
+      data != nullptr && data->font != nullptr ? data->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   // Created for this paint only, deleted when the paint ends.
   OwnedGdiObject<HFONT> underlined(CreateUnderlinedFont(base));
   SelectGuard selected(paint.dc(), underlined.get() != nullptr ? underlined.get() : base);
@@ -116,8 +113,8 @@ void RegisterHotLinkClass(HINSTANCE instance, const char* cursorName, int useBut
   windowClass.cbWndExtra = sizeof(LONG_PTR);  // the one window word: 4 bytes in the 32-bit program
   windowClass.hInstance = instance;
   windowClass.hIcon = nullptr;
-  windowClass.hCursor = static_cast<HCURSOR>(
-      LoadImageA(instance, cursorName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+  windowClass.hCursor =
+      static_cast<HCURSOR>(LoadImageA(instance, cursorName, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
   windowClass.hbrBackground =
       useButtonFace != 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
   windowClass.lpszMenuName = nullptr;

@@ -35,13 +35,18 @@ std::vector<std::string> FolderNames(const std::string& folder) {
   return names;
 }
 
-BackupTime TimeOf(const SYSTEMTIME& when) { return {when.wYear, when.wMonth, when.wDay, when.wHour, when.wMinute}; }
+BackupTime TimeOf(const SYSTEMTIME& when) {
+  return {when.wYear, when.wMonth, when.wDay, when.wHour, when.wMinute};
+}
 
 // The first sequence number under which neither file's backup exists yet.
-int FreeSequence(const std::string& folder, const std::string& account, const std::string& info, const BackupTime& time) {
+int FreeSequence(const std::string& folder, const std::string& account, const std::string& info,
+                 const BackupTime& time) {
   int sequence = 1;
-  while (sequence < 1000 && (GetFileAttributesA((folder + BackupName(account, time, sequence)).c_str()) != INVALID_FILE_ATTRIBUTES ||
-                             GetFileAttributesA((folder + BackupName(info, time, sequence)).c_str()) != INVALID_FILE_ATTRIBUTES))
+  while (sequence < 1000 &&
+         (GetFileAttributesA((folder + BackupName(account, time, sequence)).c_str()) !=
+              INVALID_FILE_ATTRIBUTES ||
+          GetFileAttributesA((folder + BackupName(info, time, sequence)).c_str()) != INVALID_FILE_ATTRIBUTES))
     ++sequence;
   return sequence;
 }
@@ -49,12 +54,14 @@ int FreeSequence(const std::string& folder, const std::string& account, const st
 bool CopyWhole(const std::string& source, const std::string& folder, const std::string& target) {
   const std::string partial = folder + COPY_IN_PROGRESS;
   if (!CopyFileA(source.c_str(), partial.c_str(), FALSE)) {
-    LogMessage("AccountBackups::CopyWhole: CopyFile error %i\n%s", static_cast<int>(GetLastError()), source.c_str());
+    LogMessage("AccountBackups::CopyWhole: CopyFile error %i\n%s", static_cast<int>(GetLastError()),
+               source.c_str());
     DeleteFileA(partial.c_str());
     return false;
   }
   if (!MoveFileExA(partial.c_str(), (folder + target).c_str(), MOVEFILE_WRITE_THROUGH)) {
-    LogMessage("AccountBackups::CopyWhole: MoveFileEx error %i\n%s", static_cast<int>(GetLastError()), target.c_str());
+    LogMessage("AccountBackups::CopyWhole: MoveFileEx error %i\n%s", static_cast<int>(GetLastError()),
+               target.c_str());
     DeleteFileA(partial.c_str());
     return false;
   }
@@ -64,7 +71,8 @@ bool CopyWhole(const std::string& source, const std::string& folder, const std::
 void DeleteOldBackups(const std::string& folder, const std::string& fileName) {
   for (const std::string& name : BackupsBeyondNewest(FolderNames(folder), fileName, BACKUPS_KEPT))
     if (!DeleteFileA((folder + name).c_str()))
-      LogMessage("AccountBackups::DeleteOldBackups: DeleteFile error %i\n%s", static_cast<int>(GetLastError()), name.c_str());
+      LogMessage("AccountBackups::DeleteOldBackups: DeleteFile error %i\n%s",
+                 static_cast<int>(GetLastError()), name.c_str());
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-constexpr char STAMP_PATTERN[] = "dddd-dd-dd dddd";   // d: a digit
+constexpr char STAMP_PATTERN[] = "dddd-dd-dd dddd";  // d: a digit
 constexpr std::size_t STAMP_LENGTH = sizeof STAMP_PATTERN - 1;
 
 // "CHECK1.TVL" -> "CHECK1" and ".TVL" (no dot: the whole name and "").
@@ -19,7 +19,8 @@ void SplitExtension(const std::string& fileName, std::string& stem, std::string&
 bool SameLetters(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
@@ -35,7 +36,8 @@ bool MatchesStamp(const std::string& text) {
 // "" or " (n)" with n of 2 to 9 digits; the sequence number, 0 when the text is neither.
 long SequenceOf(const std::string& suffix) {
   if (suffix.empty()) return 1;
-  if (suffix.size() < 4 || suffix.size() > 13 || suffix.compare(0, 2, " (") != 0 || suffix.back() != ')') return 0;
+  if (suffix.size() < 4 || suffix.size() > 13 || suffix.compare(0, 2, " (") != 0 || suffix.back() != ')')
+    return 0;
   long n = 0;
   for (std::size_t i = 2; i + 1 < suffix.size(); ++i) {
     if (!std::isdigit(static_cast<unsigned char>(suffix[i]))) return 0;
@@ -51,9 +53,11 @@ struct Backup {
 };
 
 // The backup of stem/extension that name is, if it is one.
-bool ParseBackup(const std::string& name, const std::string& stem, const std::string& extension, Backup& out) {
+bool ParseBackup(const std::string& name, const std::string& stem, const std::string& extension,
+                 Backup& out) {
   const std::size_t fixed = stem.size() + 1 + STAMP_LENGTH + extension.size();
-  if (name.size() < fixed || !SameLetters(name.substr(0, stem.size()), stem) || name[stem.size()] != ' ') return false;
+  if (name.size() < fixed || !SameLetters(name.substr(0, stem.size()), stem) || name[stem.size()] != ' ')
+    return false;
   if (!SameLetters(name.substr(name.size() - extension.size()), extension)) return false;
   out.stamp = name.substr(stem.size() + 1, STAMP_LENGTH);
   const std::size_t suffixStart = stem.size() + 1 + STAMP_LENGTH;
@@ -67,15 +71,15 @@ std::string BackupName(const std::string& fileName, const BackupTime& time, int 
   std::string stem, extension;
   SplitExtension(fileName, stem, extension);
   char stamp[64];
-  std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d%02d", time.year % 10000, time.month % 100, time.day % 100,
-                time.hour % 100, time.minute % 100);
+  std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d%02d", time.year % 10000, time.month % 100,
+                time.day % 100, time.hour % 100, time.minute % 100);
   std::string name = stem + stamp;
   if (sequence > 1) name += " (" + std::to_string(sequence) + ")";
   return name + extension;
 }
 
-std::vector<std::string> BackupsBeyondNewest(const std::vector<std::string>& names, const std::string& fileName,
-                                             int keep) {
+std::vector<std::string> BackupsBeyondNewest(const std::vector<std::string>& names,
+                                             const std::string& fileName, int keep) {
   std::string stem, extension;
   SplitExtension(fileName, stem, extension);
   std::vector<Backup> backups;

@@ -14,5 +14,5 @@ std::string BackupName(const std::string& fileName, const BackupTime& time, int 
 
 // Of the names in a folder, the backups of fileName beyond the newest `keep`, oldest first.
 // Names that are not backups of fileName (other accounts, other files) are never chosen.
-std::vector<std::string> BackupsBeyondNewest(const std::vector<std::string>& names, const std::string& fileName,
-                                             int keep);
+std::vector<std::string> BackupsBeyondNewest(const std::vector<std::string>& names,
+                                             const std::string& fileName, int keep);

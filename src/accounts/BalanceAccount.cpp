@@ -61,8 +61,8 @@ INT_PTR CALLBACK StatementDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 bool AskStatementBalance(Amount& statement) {
   StatementDialogData data;
   CopyText(data.text, STATEMENT_START_TEXT);
-  const INT_PTR result = RunModalDialog(g_hWnd, DLG_BALANCE, StatementDialogProc,
-                                        reinterpret_cast<LPARAM>(&data));
+  const INT_PTR result =
+      RunModalDialog(g_hWnd, DLG_BALANCE, StatementDialogProc, reinterpret_cast<LPARAM>(&data));
   if (result != IDOK) return false;
   statement = ParseDecimal(data.text);
   return true;

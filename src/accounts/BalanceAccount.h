@@ -9,27 +9,26 @@
 #include "values/Numbers.h"
 
 enum BalanceStateValue : int {
-  BALANCE_DECLINED = 0,     // declined or cancelled
+  BALANCE_DECLINED = 0,  // declined or cancelled
   BALANCE_ASKING = 1,
-  BALANCE_ENTERING = 2,     // entering the statement balance
+  BALANCE_ENTERING = 2,  // entering the statement balance
   BALANCE_BALANCED = 3,
   BALANCE_NOT_BALANCED = 4,
 };
 
 extern int BalanceState;
-extern Amount StatementDifference;   // statement balance minus opening balance
+extern Amount StatementDifference;  // statement balance minus opening balance
 
 constexpr const char* BALANCE_TITLE = "Balance Tarvellan";
 constexpr const char* BALANCE_QUESTION =
     "Have you typed the letter \"R\" beside each transaction that is listed on your bank statement?";
-constexpr const char* BALANCE_HELP_HINT =
-    "Select HELP for details on balancing your checking account.";
+constexpr const char* BALANCE_HELP_HINT = "Select HELP for details on balancing your checking account.";
 constexpr const char* BALANCED_MESSAGE = "Your account balanced.";
 constexpr const char* DIFFERENCE_TOO_LARGE_MESSAGE =
     "Your account did not balance. The difference is too large to display correctly.";
 constexpr const char* DIFFERENCE_MESSAGE_START = "Your account did not balance.\nThe difference is $  ";
 
-constexpr std::size_t STATEMENT_TEXT_SIZE = 15;   // 14 characters read from the box
+constexpr std::size_t STATEMENT_TEXT_SIZE = 15;  // 14 characters read from the box
 constexpr const char* STATEMENT_START_TEXT = "0.00";
 using StatementText = char[STATEMENT_TEXT_SIZE];
 

@@ -13,7 +13,8 @@ constexpr char NEW_LENGTH_MESSAGE[] = "Your new password needs to be between 1 t
 constexpr char OLD_INCORRECT_MESSAGE[] = "The old password you entered is not correct.";
 constexpr char MISMATCH_MESSAGE[] = "The two passwords you entered do not match.";
 constexpr char SET_MESSAGE[] =
-    "Your new password has been set. If you forget your password,\nyou can reset it by reinstalling Tarvellan.";
+    "Your new password has been set. If you forget your password,\nyou can reset it by reinstalling "
+    "Tarvellan.";
 constexpr char SET_TITLE[] = "New Password Set";
 
 // Tells the user what is wrong with the typed pair, the first fault only; false when the pair

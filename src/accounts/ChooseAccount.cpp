@@ -55,7 +55,7 @@ class AccountChooser {
     const char* path = AccountPathSlots[slot];
     if (path[0] == '\0' || !g_DataFile.FileExists(path)) return;
     ACCOUNTDATA header;
-    if (!ReadAccountHeader(path, header)) return;   // its message has been shown
+    if (!ReadAccountHeader(path, header)) return;  // its message has been shown
     AccountEntry& entry = m_Entries[m_Count++];
     // A foreign header may hold no terminator inside the name's field.
     CopyPrefix(entry.name, header.accountName, ACCOUNT_NAME_SIZE - 1);
@@ -91,7 +91,7 @@ INT_PTR OnListInit(HWND dialog, LPARAM value) {
   chooser->Choose(0);
   ShowChosenFileName(dialog, *chooser);
   SetFocus(list);
-  return FALSE;   // the focus is set
+  return FALSE;  // the focus is set
 }
 
 INT_PTR OnListCommand(HWND dialog, int id, int code) {
@@ -127,8 +127,8 @@ bool ChooseAccount(const char* purpose, char (&chosenPath)[PATH_BUFFER_SIZE]) {
     ShowMessageBox(g_hWnd, NO_ACCOUNTS_MESSAGE, NO_ACCOUNTS_TITLE, MB_OK | MB_ICONINFORMATION);
     return false;
   }
-  const INT_PTR result = RunModalDialog(g_hWnd, chooser.DialogNumber(), AccountListProc,
-                                        reinterpret_cast<LPARAM>(&chooser));
+  const INT_PTR result =
+      RunModalDialog(g_hWnd, chooser.DialogNumber(), AccountListProc, reinterpret_cast<LPARAM>(&chooser));
   if (result != IDOK || chooser.chosen() == 0) return false;
   const AccountEntry& entry = chooser.entry(chooser.chosen() - 1);
   CopyText(chosenPath, entry.path);

@@ -70,8 +70,8 @@ void DeleteAccount() {
   char chosen[PATH_BUFFER_SIZE];
   if (!ChooseAccount(DELETE_ACCOUNT_PURPOSE, chosen)) return;
   DeleteVerification verification = {chosen};
-  if (RunModalDialog(g_hWnd, DLG_DELETE_VERIFY, DeleteVerifyProc,
-                     reinterpret_cast<LPARAM>(&verification)) != IDOK)
+  if (RunModalDialog(g_hWnd, DLG_DELETE_VERIFY, DeleteVerifyProc, reinterpret_cast<LPARAM>(&verification)) !=
+      IDOK)
     return;
   if (std::strcmp(chosen, CurrentAccountPath) == 0) ForgetDeletedOpenAccount();
 }

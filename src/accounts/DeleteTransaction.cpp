@@ -17,7 +17,7 @@ namespace {
 void UnlinkTopRow(TransactionNode* node) {
   TransactionList& list = g_Register;
   if (node == list.first()) {
-    list.Unlink(node);   // its successor becomes first and top
+    list.Unlink(node);  // its successor becomes first and top
     list.SetTop(list.first());
   } else if (node == list.last()) {
     // The record before becomes the top, one place up in the view.
@@ -43,8 +43,7 @@ void DeleteTransaction() {
   if (row == 0) {
     // The rule looks at the whole list: hidden reconciled rows count.
     if (g_Register.first() == g_Register.last()) {
-      ShowMessageBox(g_hWnd, LAST_TRANSACTION_MESSAGE, DELETE_TRANSACTION_TITLE,
-                     MB_OK | MB_ICONINFORMATION);
+      ShowMessageBox(g_hWnd, LAST_TRANSACTION_MESSAGE, DELETE_TRANSACTION_TITLE, MB_OK | MB_ICONINFORMATION);
       return;
     }
     UnlinkTopRow(node);

@@ -18,7 +18,7 @@ namespace {
 // Box of text i: Financial Institution, Address, Phone, Account #, Account Type, Interest Rate,
 // Notes.
 constexpr int INFO_BOXES[ACCOUNT_INFO_FIELD_COUNT] = {
-    IDC_INFO_INSTITUTION, IDC_INFO_ADDRESS,       IDC_INFO_PHONE, IDC_INFO_ACCOUNT_NUMBER,
+    IDC_INFO_INSTITUTION,  IDC_INFO_ADDRESS,       IDC_INFO_PHONE, IDC_INFO_ACCOUNT_NUMBER,
     IDC_INFO_ACCOUNT_TYPE, IDC_INFO_INTEREST_RATE, IDC_INFO_NOTES,
 };
 
@@ -77,8 +77,8 @@ void EditAccountInfo() {
   if (!AccountIsOpen) return;
   AccountInfoDialog info;
   for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) info.texts[i] = AccountInfoFields[i];
-  const INT_PTR answer = RunModalDialog(g_hWnd, DLG_ACCOUNT_INFO, AccountInfoDialogProc,
-                                        reinterpret_cast<LPARAM>(&info));
+  const INT_PTR answer =
+      RunModalDialog(g_hWnd, DLG_ACCOUNT_INFO, AccountInfoDialogProc, reinterpret_cast<LPARAM>(&info));
   if (answer != IDOK) return;
   AccountInfoDialog before;
   for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) {

@@ -75,7 +75,7 @@ void ExportAccountData() {
       TellExportFailed(path);
       return;
     }
-    if (MayWriteAddedName(path)) break;   // No: the Save As dialog again
+    if (MayWriteAddedName(path)) break;  // No: the Save As dialog again
   }
   const std::string bytes = extension[0] == 'c' ? CsvExport(g_Register) : QifExport(g_Register);
   if (!SaveWholeFile(path, bytes.data(), static_cast<uint32_t>(bytes.size()))) TellExportFailed(path);

@@ -8,7 +8,7 @@ constexpr char EXPORT_TITLE[] = "Export Account Data";
 constexpr char EXPORT_FAILED_FORMAT[] = "Unable to export to %s.";
 constexpr char EXPORT_REPLACE_FORMAT[] = "%s already exists.\nDo you want to replace it?";
 constexpr char EXPORT_FILTER[] = "QIF files (*.qif)\0*.qif\0CSV files (*.csv)\0*.csv\0";
-constexpr DWORD EXPORT_QIF_FILTER = 1;   // nFilterIndex of each type
+constexpr DWORD EXPORT_QIF_FILTER = 1;  // nFilterIndex of each type
 constexpr DWORD EXPORT_CSV_FILTER = 2;
 
 // Asks for the file (the account's name proposed in the documents folder), writes it in the

@@ -16,8 +16,8 @@ constexpr std::size_t STATEMENT_DATE_CHARS = 8;
 struct EntryDialog {
   int dialogNumber;
   NewAccountText* text;
-  std::size_t charsRead;        // also the most the box takes, so nothing typed goes unread
-  const char* hint;             // replaces the hint line on opening, or null
+  std::size_t charsRead;  // also the most the box takes, so nothing typed goes unread
+  const char* hint;  // replaces the hint line on opening, or null
   bool (*accept)(HWND dialog, char* text);
 };
 
@@ -42,7 +42,7 @@ bool AcceptBalance(HWND dialog, char* text) {
 
 bool AcceptDate(HWND dialog, char* text) {
   char parsed[NEW_ACCOUNT_TEXT_SIZE];
-  CopyText(parsed, text);   // ParseDate overwrites the separators
+  CopyText(parsed, text);  // ParseDate overwrites the separators
   if (g_DateEntry.ParseDate(parsed)) return true;
   FocusEntry(dialog);
   ShowDateError(dialog, DATE_ERROR_STATEMENT);
@@ -56,7 +56,7 @@ INT_PTR OnEntryInit(HWND dialog, LPARAM value) {
   SendDlgItemMessageA(dialog, IDC_ENTRY, EM_LIMITTEXT, entry->charsRead, 0);
   SetDlgItemTextA(dialog, IDC_ENTRY, *entry->text);
   if (entry->hint != nullptr) SetDlgItemTextA(dialog, IDC_LABEL_1, entry->hint);
-  return TRUE;   // the dialog manager focuses the entry and selects its text
+  return TRUE;  // the dialog manager focuses the entry and selects its text
 }
 
 INT_PTR OnEntryCommand(HWND dialog, int id) {

@@ -11,8 +11,7 @@ using NewAccountText = char[NEW_ACCOUNT_TEXT_SIZE];
 constexpr char CREATE_ACCOUNT_TITLE[] = "Create New Account";
 constexpr char NAME_ERROR_TITLE[] = "Name Error";
 constexpr char NAME_REQUIRED_MESSAGE[] = "Account must have a name.";
-constexpr char STATEMENT_DATE_HINT[] =
-    "Enter the date from your last statement for this checking account.";
+constexpr char STATEMENT_DATE_HINT[] = "Enter the date from your last statement for this checking account.";
 constexpr std::size_t ACCOUNT_NAME_CHARS = 88;
 
 // Each shows its dialog with text as the initial entry and returns IDOK or IDCANCEL (or what

@@ -9,9 +9,9 @@
 constexpr char OPENING_BALANCE_TEXT[] = "OPENING BALANCE";
 
 struct StatementFacts {
-  const char* accountName;   // at most 88 characters are kept
+  const char* accountName;  // at most 88 characters are kept
   double endingBalance;
-  const char* dateKey;       // "YYYYMMDD"
+  const char* dateKey;  // "YYYYMMDD"
   uint16_t year;
   uint16_t dayOfYear;
 };

@@ -15,13 +15,11 @@ namespace {
 
 struct PasswordDialog {
   int dialogNumber;
-  PasswordText* first;    // box 2300
-  PasswordText* second;   // box 2301 of the Change Password dialog, or null
+  PasswordText* first;  // box 2300
+  PasswordText* second;  // box 2301 of the Change Password dialog, or null
 };
 
-void LimitBox(HWND dialog, int id) {
-  SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PASSWORD_BOX_CHARS, 0);
-}
+void LimitBox(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, PASSWORD_BOX_CHARS, 0); }
 
 void ReadBox(HWND dialog, int id, PasswordText& text) {
   text[0] = '\0';
@@ -34,7 +32,7 @@ INT_PTR OnPasswordInit(HWND dialog, LPARAM value) {
   KeepDialogData(dialog, value);
   LimitBox(dialog, IDC_PASSWORD);
   if (data->second != nullptr) LimitBox(dialog, IDC_NEW_PASSWORD);
-  return TRUE;   // the dialog manager focuses the first box
+  return TRUE;  // the dialog manager focuses the first box
 }
 
 INT_PTR OnPasswordCommand(HWND dialog, int id) {
@@ -78,12 +76,12 @@ bool PasswordLengthFits(const char* text) {
 
 bool IsStoredPassword(const char* text) {
   char stored[PASSWORD_CHARS + 1];
-  CopyPrefix(stored, g_Options.record.password, PASSWORD_CHARS);   // never past the field
+  CopyPrefix(stored, g_Options.record.password, PASSWORD_CHARS);  // never past the field
   return std::strcmp(stored, text) == 0;
 }
 
 bool StorePassword(const char* password) {
-  char (&field)[PASSWORD_FIELD_SIZE] = g_Options.record.password;
+  char(&field)[PASSWORD_FIELD_SIZE] = g_Options.record.password;
   char previous[PASSWORD_FIELD_SIZE];
   std::memcpy(previous, field, sizeof field);
   std::memset(field, 0, sizeof field);

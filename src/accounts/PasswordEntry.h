@@ -7,7 +7,7 @@
 
 #include "ui/framework/DialogIds.h"
 
-constexpr std::size_t PASSWORD_CHARS = 8;        // what the options file keeps
+constexpr std::size_t PASSWORD_CHARS = 8;  // what the options file keeps
 // A box takes more than a password may have, so a long one is refused instead of cut.
 constexpr std::size_t PASSWORD_BOX_CHARS = 32;
 using PasswordText = char[PASSWORD_BOX_CHARS + 1];

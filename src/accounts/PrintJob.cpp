@@ -32,7 +32,7 @@ BOOL CALLBACK PrintAbortProc(HDC, int) {
   MSG message;
   while (!g_PrintCancelled && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));   // for the main loop, after the job
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop, after the job
       g_PrintCancelled = true;
       break;
     }
@@ -69,7 +69,8 @@ class PrintingDialogScope {
 PrintJobResult SendPages(HDC printer, const PrintDocument& document, const PrintingDialogScope& dialog) {
   const PrintLayout layout(printer, document);
   if (!layout.IsReady()) return PRINT_JOB_FAILED;
-  const std::vector<PrintPage> pages = PlanPages(document.rows.size(), layout.RowsPerPage(), PrintLayout::BALANCE_LINES);
+  const std::vector<PrintPage> pages =
+      PlanPages(document.rows.size(), layout.RowsPerPage(), PrintLayout::BALANCE_LINES);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     dialog.ShowPage(number);

@@ -7,8 +7,8 @@
 
 enum PrintJobResult {
   PRINT_JOB_DONE = 0,
-  PRINT_JOB_CANCELLED = 1,   // the user pressed Cancel: the job was aborted
-  PRINT_JOB_FAILED = 2,      // the printer refused the job or a page: the job was aborted
+  PRINT_JOB_CANCELLED = 1,  // the user pressed Cancel: the job was aborted
+  PRINT_JOB_FAILED = 2,  // the printer refused the job or a page: the job was aborted
 };
 
 // Prints document under the name documentName. The main window is disabled meanwhile.

@@ -42,7 +42,7 @@ PrintLayout::PrintLayout(HDC printer, const PrintDocument& document)
   MeasureColumns();
   // Title, range, printed date, column headings, then half a line before the rows.
   m_RowsTop = m_Top + m_TitleHeight + 3 * m_LineHeight + m_LineHeight / 2;
-  const int rowsBottom = m_Bottom - 2 * m_LineHeight;   // the page number's line and one above it
+  const int rowsBottom = m_Bottom - 2 * m_LineHeight;  // the page number's line and one above it
   m_RowsPerPage = std::max(1, (rowsBottom - m_RowsTop) / m_LineHeight);
 }
 
@@ -102,7 +102,8 @@ int PrintLayout::DrawHeading() const {
   int y = m_Top;
   {
     SelectGuard select(m_Dc, m_TitleFont.get());
-    TextOutA(m_Dc, m_Left, y, m_Document.accountName.c_str(), static_cast<int>(m_Document.accountName.size()));
+    TextOutA(m_Dc, m_Left, y, m_Document.accountName.c_str(),
+             static_cast<int>(m_Document.accountName.size()));
   }
   y += m_TitleHeight;
   SelectGuard body(m_Dc, m_BodyFont.get());
@@ -142,5 +143,6 @@ void PrintLayout::DrawPage(const PrintPage& page, int number) const {
   }
   const std::string foot = "Page " + std::to_string(number);
   const int footY = m_Bottom - m_LineHeight;
-  TextOutA(m_Dc, (m_Left + m_Right - TextWidth(foot)) / 2, footY, foot.c_str(), static_cast<int>(foot.size()));
+  TextOutA(m_Dc, (m_Left + m_Right - TextWidth(foot)) / 2, footY, foot.c_str(),
+           static_cast<int>(foot.size()));
 }

@@ -20,7 +20,7 @@ class PrintLayout {
   // Draws page number (from 1) with its rows and, when the plan says so, the balances.
   void DrawPage(const PrintPage& page, int number) const;
 
-  static constexpr int BALANCE_LINES = 3;   // a blank line, Opening Balance, Ending Balance
+  static constexpr int BALANCE_LINES = 3;  // a blank line, Opening Balance, Ending Balance
 
  private:
   void MeasureColumns();

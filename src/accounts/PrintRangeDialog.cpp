@@ -10,7 +10,7 @@
 #include "values/DateError.h"
 
 namespace {
-constexpr int TYPED_DATE_SIZE = 64;   // more than any date: ParseDate refuses a longer text
+constexpr int TYPED_DATE_SIZE = 64;  // more than any date: ParseDate refuses a longer text
 
 struct PrintRangeData {
   PrintRange range;

@@ -50,7 +50,9 @@ class ChosenPrinter {
   PRINTDLGA m_Dialog = {};
 };
 
-void TellPrintFailed() { ShowMessageBox(g_hWnd, PRINT_FAILED_MESSAGE, PRINT_TITLE, MB_OK | MB_ICONINFORMATION); }
+void TellPrintFailed() {
+  ShowMessageBox(g_hWnd, PRINT_FAILED_MESSAGE, PRINT_TITLE, MB_OK | MB_ICONINFORMATION);
+}
 
 // The first and the last date of the register, proposed for a range.
 void DatesOfRegister(PrintRange& range) {

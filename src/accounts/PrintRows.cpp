@@ -47,8 +47,12 @@ bool InRange(const TransactionRecord& record, const PrintRange& range) {
 
 PrintedRow RowOf(const TransactionRecord& record, Amount balance, const DateEntry& dates) {
   PrintedRow row;
-  row.cells = {Field(record.mark).substr(0, 1), DateText(dates, record.dateKey), Field(record.numText),
-               Field(record.description), AmountCell(record.payment), AmountCell(record.deposit),
+  row.cells = {Field(record.mark).substr(0, 1),
+               DateText(dates, record.dateKey),
+               Field(record.numText),
+               Field(record.description),
+               AmountCell(record.payment),
+               AmountCell(record.deposit),
                BalanceText(balance)};
   return row;
 }
@@ -62,8 +66,8 @@ void OrderRange(PrintRange& range) {
   CopyText(range.from, earlier);
 }
 
-PrintDocument BuildPrintDocument(const TransactionList& list, const char* accountName, const PrintRange& range,
-                                 const DateEntry& dates, const char* todayKey) {
+PrintDocument BuildPrintDocument(const TransactionList& list, const char* accountName,
+                                 const PrintRange& range, const DateEntry& dates, const char* todayKey) {
   PrintDocument document;
   document.accountName = accountName;
   document.rangeText =

@@ -10,11 +10,11 @@
 
 class TransactionList;
 
-constexpr int PRINT_COLUMNS = 7;   // R, Date, Num, Description, Payment, Deposit, Balance
+constexpr int PRINT_COLUMNS = 7;  // R, Date, Num, Description, Payment, Deposit, Balance
 constexpr const char* PRINT_COLUMN_HEADINGS[PRINT_COLUMNS] = {"R",       "Date",    "Num",    "Description",
                                                               "Payment", "Deposit", "Balance"};
 constexpr int PRINT_DESCRIPTION_COLUMN = 3;
-constexpr int PRINT_FIRST_AMOUNT_COLUMN = 4;   // Payment, Deposit and Balance are right-aligned
+constexpr int PRINT_FIRST_AMOUNT_COLUMN = 4;  // Payment, Deposit and Balance are right-aligned
 
 // Every row, or the rows dated from..to (keys, both days included).
 struct PrintRange {
@@ -32,18 +32,18 @@ struct PrintedRow {
 
 struct PrintDocument {
   std::string accountName;
-  std::string rangeText;     // "All transactions" or "From 01/01/09 to 01/31/09"
-  std::string printedText;   // "Printed 12/21/09"
+  std::string rangeText;  // "All transactions" or "From 01/01/09 to 01/31/09"
+  std::string printedText;  // "Printed 12/21/09"
   std::vector<PrintedRow> rows;
-  std::string openingLine;   // "Opening Balance: -263.25", the balance of the rows marked R
-  std::string endingLine;    // "Ending Balance: 999,736.73", the balance after every row
+  std::string openingLine;  // "Opening Balance: -263.25", the balance of the rows marked R
+  std::string endingLine;  // "Ending Balance: 999,736.73", the balance after every row
 };
 
 // The rows of range in register order, with the running balance of all the rows (whatever the
 // view) and the texts in the register's display formats (dates in dates' format, amounts with
 // thousands commas, balances beyond the display limit as stars). todayKey dates the heading.
-PrintDocument BuildPrintDocument(const TransactionList& list, const char* accountName, const PrintRange& range,
-                                 const DateEntry& dates, const char* todayKey);
+PrintDocument BuildPrintDocument(const TransactionList& list, const char* accountName,
+                                 const PrintRange& range, const DateEntry& dates, const char* todayKey);
 
 // One page: its rows [first, first + count) and whether the two balance lines end it.
 struct PrintPage {

@@ -30,7 +30,7 @@ INT_PTR OnRenameInit(HWND dialog, LPARAM value) {
   KeepDialogData(dialog, value);
   SetDlgItemTextA(dialog, IDC_OLD_NAME, rename->oldName);
   SendDlgItemMessageA(dialog, IDC_NEW_NAME, EM_LIMITTEXT, ACCOUNT_NAME_CHARS, 0);
-  return TRUE;   // the dialog manager focuses the new name's box
+  return TRUE;  // the dialog manager focuses the new name's box
 }
 
 // OK keeps the dialog open until the new name is not empty, as the create dialog does.
@@ -68,9 +68,7 @@ bool ReadSavedAccount(std::vector<unsigned char>& bytes) {
       DWORD done = 0;
       read = ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
              done == bytes.size();
-    } catch (const std::bad_alloc&) {
-      read = false;
-    }
+    } catch (const std::bad_alloc&) { read = false; }
   }
   if (read) return true;
   char message[PATH_BUFFER_SIZE + 64];
@@ -104,8 +102,8 @@ void RenameOpenAccount() {
   if (!AccountIsOpen) return;
   RenameDialog rename = {};
   CopyPrefix(rename.oldName, OpenAccountHeader.accountName, ACCOUNT_NAME_CHARS);
-  const INT_PTR answer = RunModalDialog(g_hWnd, DLG_RENAME_ACCOUNT, RenameDialogProc,
-                                        reinterpret_cast<LPARAM>(&rename));
+  const INT_PTR answer =
+      RunModalDialog(g_hWnd, DLG_RENAME_ACCOUNT, RenameDialogProc, reinterpret_cast<LPARAM>(&rename));
   if (answer != IDOK) return;
   ACCOUNTDATA previous = OpenAccountHeader;
   SetAccountName(rename.newName);

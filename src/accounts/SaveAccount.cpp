@@ -45,7 +45,7 @@ void SaveAccount() {
     RowsModified = true;
     NoteFailedSave();
   } else {
-    EndBackupSession();   // the file is no longer as it was opened
+    EndBackupSession();  // the file is no longer as it was opened
   }
   AcctInfoCreditCard info;
   info.Save(CurrentAccountPath);

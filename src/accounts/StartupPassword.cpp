@@ -10,7 +10,7 @@
 namespace {
 
 struct PasswordDialogData {
-  char typed[PASSWORD_CHARS + 1];   // the first 8 typed characters
+  char typed[PASSWORD_CHARS + 1];  // the first 8 typed characters
 };
 
 INT_PTR OnPasswordInit(HWND dialog, LPARAM data) {
@@ -67,8 +67,8 @@ int CheckStartupPassword(HWND mainWindow) {
   if (!StartupPasswordIsSet()) return PASSWORD_PASSED;
   for (;;) {
     PasswordDialogData data = {};
-    const INT_PTR entered = RunModalDialog(mainWindow, DLG_PASSWORD, PasswordDialogProc,
-                                           reinterpret_cast<LPARAM>(&data));
+    const INT_PTR entered =
+        RunModalDialog(mainWindow, DLG_PASSWORD, PasswordDialogProc, reinterpret_cast<LPARAM>(&data));
     if (entered != IDOK) return PASSWORD_CANCELLED;
     if (IsStoredPassword(data.typed)) return PASSWORD_PASSED;
     // Escape or a dialog that could not be shown counts as Quit: only Retry asks again.

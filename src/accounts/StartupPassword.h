@@ -2,9 +2,9 @@
 #pragma once
 #include <windows.h>
 
-constexpr int PASSWORD_PASSED = 0;     // or no password is set
+constexpr int PASSWORD_PASSED = 0;  // or no password is set
 constexpr int PASSWORD_CANCELLED = 1;  // the start-up dialog comes back
-constexpr int PASSWORD_QUIT = 2;       // the program ends
+constexpr int PASSWORD_QUIT = 2;  // the program ends
 
 // Whether the options hold a non-empty start-up password.
 bool StartupPasswordIsSet();

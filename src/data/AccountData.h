@@ -4,18 +4,18 @@
 #include <cstdint>
 
 constexpr unsigned char ACCOUNT_FILE_MARK = 0xFE;
-constexpr std::size_t ACCOUNT_NAME_SIZE = 89;   // 88 characters and a zero
+constexpr std::size_t ACCOUNT_NAME_SIZE = 89;  // 88 characters and a zero
 
 #pragma pack(push, 1)
 struct ACCOUNTDATA {
-  unsigned char fileMark;               // always 0xFE
-  unsigned char zero;                   // always 0
+  unsigned char fileMark;  // always 0xFE
+  unsigned char zero;  // always 0
   char accountName[ACCOUNT_NAME_SIZE];
-  double statementBalance;              // ending balance of the last statement, as typed at creation
-  char statementDate[9];                // date key of the statement date
+  double statementBalance;  // ending balance of the last statement, as typed at creation
+  char statementDate[9];  // date key of the statement date
   uint16_t statementYear;
   uint16_t statementDayOfYear;
-  unsigned char reserved[16];           // kept exactly as read
+  unsigned char reserved[16];  // kept exactly as read
 };
 #pragma pack(pop)
 

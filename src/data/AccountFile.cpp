@@ -64,7 +64,8 @@ bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& lis
     g_DataFile.FailWholeRead();
     return false;
   }
-  if (size < ACCOUNT_HEADER_SIZE || !IsAccountHeader(reinterpret_cast<const unsigned char*>(&read), sizeof read)) {
+  if (size < ACCOUNT_HEADER_SIZE ||
+      !IsAccountHeader(reinterpret_cast<const unsigned char*>(&read), sizeof read)) {
     g_DataFile.CloseFile();
     return RefuseFile("not an account file", path);
   }

@@ -58,7 +58,8 @@ bool ReadAccountRows(RecordSource& source, std::size_t count, TransactionList& l
   return false;
 }
 
-bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list) {
+bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header,
+                      TransactionList& list) {
   if (!IsAccountHeader(bytes, size)) return false;
   const std::size_t records = CountAccountRecords(size);
   MemoryRecords source(bytes + ACCOUNT_HEADER_SIZE, size - ACCOUNT_HEADER_SIZE);
@@ -67,7 +68,8 @@ bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA&
   return true;
 }
 
-void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& list, std::vector<unsigned char>& out) {
+void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& list,
+                           std::vector<unsigned char>& out) {
   std::size_t rows = 0;
   for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) ++rows;
   out.resize(ACCOUNT_HEADER_SIZE + rows * ACCOUNT_RECORD_SIZE);

@@ -42,7 +42,9 @@ bool ReadAccountRows(RecordSource& source, std::size_t count, TransactionList& l
 // The whole file in memory: false when it is not an account file, or memory runs out (header
 // untouched, list left empty); otherwise the header, every record, and one empty row when the
 // file holds none.
-bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header, TransactionList& list);
+bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA& header,
+                      TransactionList& list);
 
 // The header and every row of the list in order (also empty and hidden rows).
-void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& list, std::vector<unsigned char>& out);
+void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& list,
+                           std::vector<unsigned char>& out);

@@ -33,12 +33,9 @@ InfoFileRead ReadInfoFile(const std::string& path) {
     return e.code != 0 || IsMissing(path) ? InfoFileRead::Rebuild : InfoFileRead::LeaveAlone;
   }
   switch (LoadAccountInfo(file)) {
-    case InfoLoad::Loaded:
-      return InfoFileRead::Loaded;
-    case InfoLoad::Damaged:
-      return InfoFileRead::Rebuild;
-    case InfoLoad::Unreadable:
-      break;
+    case InfoLoad::Loaded: return InfoFileRead::Loaded;
+    case InfoLoad::Damaged: return InfoFileRead::Rebuild;
+    case InfoLoad::Unreadable: break;
   }
   return InfoFileRead::LeaveAlone;
 }
@@ -72,11 +69,8 @@ void AcctInfoCreditCard::LoadSaved(const char* accountPath) {
   ClearFields();
   g_UnreadInfoPath.clear();
   switch (ReadInfoFile(m_Path)) {
-    case InfoFileRead::Loaded:
-      return;
-    case InfoFileRead::Rebuild:
-      Save(accountPath);
-      return;
+    case InfoFileRead::Loaded: return;
+    case InfoFileRead::Rebuild: Save(accountPath); return;
     case InfoFileRead::LeaveAlone:
       LogMessage("Initialization::LoadSaved: cannot be read, texts left empty and the file as it is\n%s",
                  m_Path.c_str());

@@ -73,8 +73,6 @@ InfoLoad LoadAccountInfo(ByteChannel& input) {
   } catch (ExceptionBase& e) {
     LogLoadFailure(e);
     return InfoLoad::Damaged;
-  } catch (...) {
-    LogMessage("Initialization::LoadSaved: reading stopped");
-  }
+  } catch (...) { LogMessage("Initialization::LoadSaved: reading stopped"); }
   return InfoLoad::Unreadable;
 }

@@ -10,8 +10,8 @@ class ByteChannel;
 class ExceptionBase;
 
 constexpr int ACCOUNT_INFO_FIELD_COUNT = 7;
-extern const char VERSION_TEXT[];          // "VELDRAMX"
-extern const int32_t ms_VersionNumber;     // 0xEF11ABCD
+extern const char VERSION_TEXT[];  // "VELDRAMX"
+extern const int32_t ms_VersionNumber;  // 0xEF11ABCD
 extern const unsigned char ACCOUNT_INFO_KEY[9];
 
 // The seven texts of the open account's information, empty at program start.

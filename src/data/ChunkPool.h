@@ -75,9 +75,7 @@ class ChunkPool {
     try {
       m_Free.reserve(m_Capacity + size);
       m_Chunks.push_back(Chunk{std::move(objects), size});
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
+    } catch (const std::bad_alloc&) { return false; }
     m_Capacity += size;
     m_Current = m_Chunks.size() - 1;
     m_Used = 0;
@@ -86,8 +84,8 @@ class ChunkPool {
 
   std::vector<Chunk> m_Chunks;
   std::vector<T*> m_Free;
-  std::size_t m_Current = 0;    // the chunk places are handed out from
-  std::size_t m_Used = 0;       // places of that chunk handed out
-  std::size_t m_Out = 0;        // objects handed out and not given back
-  std::size_t m_Capacity = 0;   // objects in all chunks
+  std::size_t m_Current = 0;  // the chunk places are handed out from
+  std::size_t m_Used = 0;  // places of that chunk handed out
+  std::size_t m_Out = 0;  // objects handed out and not given back
+  std::size_t m_Capacity = 0;  // objects in all chunks
 };

@@ -35,7 +35,7 @@ DataFile::~DataFile() = default;
 bool DataFile::StorePath(const char* path) {
   std::memset(m_Path, 0, sizeof m_Path);
   if (CopyText(m_Path, path)) return true;
-  std::memset(m_Path, 0, sizeof m_Path);   // a path that does not fit is never cut
+  std::memset(m_Path, 0, sizeof m_Path);  // a path that does not fit is never cut
   return false;
 }
 
@@ -55,10 +55,8 @@ int DataFile::OpenFileForReading(const char* path) {
   if (!SetFileAttributesA(m_Path, FILE_ATTRIBUTE_NORMAL))
     LogMessage("DataFile::OpenFileForReading: SetFileAttributes: error %i", static_cast<int>(GetLastError()));
   HANDLE h = INVALID_HANDLE_VALUE;
-  if (FaultHits(g_ReadFaults.failCallAt))
-    SetLastError(ERROR_SHARING_VIOLATION);
-  else
-    h = CreateFileA(m_Path, m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (FaultHits(g_ReadFaults.failCallAt)) SetLastError(ERROR_SHARING_VIOLATION);
+  else h = CreateFileA(m_Path, m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     LogMessage("DataFile::OpenFileForReading: CreateFile: m_hFile %i, error %i\n%s", -1,
                static_cast<int>(GetLastError()), m_Path);
@@ -103,8 +101,8 @@ bool DataFile::ReadNextBytes(void* into, std::size_t count) {
       return false;
     }
     DWORD got = 0;
-    if (!m_hFile.valid() || !ReadFile(m_hFile.get(), bytes + done, static_cast<DWORD>(count - done), &got, nullptr) ||
-        got == 0)
+    if (!m_hFile.valid() ||
+        !ReadFile(m_hFile.get(), bytes + done, static_cast<DWORD>(count - done), &got, nullptr) || got == 0)
       return false;
     done += got;
   }
@@ -120,7 +118,8 @@ int DataFile::OpenFileForWriting(const char* path) {
     return 0;
   }
   if (!m_Output.Create(m_Path)) {
-    LogMessage("DataFile::OpenFileForWriting: CreateFile: error %i\n%s", static_cast<int>(m_Output.lastError()), m_Path);
+    LogMessage("DataFile::OpenFileForWriting: CreateFile: error %i\n%s",
+               static_cast<int>(m_Output.lastError()), m_Path);
     ShowSaveFailed();
     return 0;
   }
@@ -129,7 +128,8 @@ int DataFile::OpenFileForWriting(const char* path) {
 
 bool DataFile::FinishSave() {
   if (m_Output.Commit()) return true;
-  LogMessage("DataFile::CloseFile: save failed, error %i\n%s", static_cast<int>(m_Output.lastError()), m_Path);
+  LogMessage("DataFile::CloseFile: save failed, error %i\n%s", static_cast<int>(m_Output.lastError()),
+             m_Path);
   ShowSaveFailed();
   return false;
 }
@@ -153,7 +153,8 @@ bool DataFile::ReadAccountData(ACCOUNTDATA& buffer, uint32_t* bytesRead) {
 
 bool DataFile::ReadRecord(TransactionRecord& buffer) {
   DWORD read = 0;
-  return m_hFile.valid() && ReadFile(m_hFile.get(), &buffer, sizeof buffer, &read, nullptr) && read == sizeof buffer;
+  return m_hFile.valid() && ReadFile(m_hFile.get(), &buffer, sizeof buffer, &read, nullptr) &&
+         read == sizeof buffer;
 }
 
 bool DataFile::WriteBytes(const void* bytes, uint32_t count) {

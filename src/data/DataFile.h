@@ -12,7 +12,7 @@
 #include "data/SafeSave.h"
 #include "data/TransactionRecord.h"
 
-constexpr std::size_t DATAFILE_PATH_SIZE = 260;   // paths up to 259 characters
+constexpr std::size_t DATAFILE_PATH_SIZE = 260;  // paths up to 259 characters
 
 constexpr char UNABLE_TO_OPEN_FORMAT[] = "Unable to open account %s.";
 constexpr char FILE_READ_ERROR_TITLE[] = "File Read Error";
@@ -73,7 +73,7 @@ class DataFile {
   bool FileExists(const char* path);
 
  private:
-  void Reset();   // drops an unfinished save and closes a file being read
+  void Reset();  // drops an unfinished save and closes a file being read
   bool StorePath(const char* path);
   bool WriteBytes(const void* bytes, uint32_t count);
   bool FinishSave();
@@ -84,8 +84,8 @@ class DataFile {
   DWORD m_Access;
   DWORD m_Share;
   DWORD m_Creation;
-  FileHandle m_hFile;          // the account file while reading
-  TemporaryFile m_Output;      // the file being written while saving
+  FileHandle m_hFile;  // the account file while reading
+  TemporaryFile m_Output;  // the file being written while saving
 };
 
 extern DataFile g_DataFile;

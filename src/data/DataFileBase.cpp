@@ -47,7 +47,8 @@ DATAFILEBASE::DATAFILEBASE(const char* path, int mode)
     m_Output.Create(m_Path.get());
     return;
   }
-  m_hFile.reset(CreateFileA(m_Path.get(), m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr));
+  m_hFile.reset(
+      CreateFileA(m_Path.get(), m_Access, m_Share, nullptr, m_Creation, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 DATAFILEBASE::~DATAFILEBASE() = default;

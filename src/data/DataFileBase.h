@@ -22,13 +22,13 @@ class DATAFILEBASE {
   DATAFILEBASE& operator=(const DATAFILEBASE&) = delete;
 
  protected:
-  std::unique_ptr<char[]> m_Path;   // PATH_BUFFER_SIZE bytes
+  std::unique_ptr<char[]> m_Path;  // PATH_BUFFER_SIZE bytes
   int m_Mode;
   DWORD m_Access;
   DWORD m_Share;
   DWORD m_Creation;
-  FileHandle m_hFile;               // modes other than 0
-  TemporaryFile m_Output;           // mode 0
+  FileHandle m_hFile;  // modes other than 0
+  TemporaryFile m_Output;  // mode 0
 };
 
 class DATAFILEINPUT : public virtual DATAFILEBASE {

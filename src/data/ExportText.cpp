@@ -53,7 +53,9 @@ std::string ExportAmountText(Amount value) {
   return text;
 }
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}
 
 void AppendUtf8FromWindows1252(std::string& out, const std::string& text) {
   for (const char c : text) {

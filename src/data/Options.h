@@ -32,10 +32,10 @@ class OPTIONS_INIT {
   // The options file path, "" before LoadOptions.
   const char* path() const { return m_Path ? m_Path.get() : ""; }
 
-  OptionsRecord record{};   // plain values in memory; other parts read and write the fields
+  OptionsRecord record{};  // plain values in memory; other parts read and write the fields
 
  private:
-  std::unique_ptr<char[]> m_Path;   // PATH_BUFFER_SIZE bytes, null until LoadOptions
+  std::unique_ptr<char[]> m_Path;  // PATH_BUFFER_SIZE bytes, null until LoadOptions
 };
 
 extern OPTIONS_INIT g_Options;

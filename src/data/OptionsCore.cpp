@@ -48,7 +48,8 @@ void ScramblePassword(OptionsRecord& record) {
 void UnscramblePassword(OptionsRecord& record) {
   for (std::size_t i = 0; i < PASSWORD_FIELD_SIZE; ++i)
     record.password[i] = static_cast<char>(static_cast<unsigned char>(record.password[i]) + OPTIONS_KEY[i]);
-  if (std::memchr(record.password, 0, PASSWORD_FIELD_SIZE) == nullptr) record.password[PASSWORD_FIELD_SIZE - 1] = '\0';
+  if (std::memchr(record.password, 0, PASSWORD_FIELD_SIZE) == nullptr)
+    record.password[PASSWORD_FIELD_SIZE - 1] = '\0';
 }
 
 void ScrambleRecentPath(OptionsRecord& record) {

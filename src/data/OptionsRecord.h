@@ -6,20 +6,20 @@
 constexpr int32_t OPTIONS_VERSION = -3;
 constexpr std::size_t OPTIONS_RECORD_SIZE = 813;
 constexpr std::size_t RECENT_PATH_SIZE = 772;
-constexpr std::size_t PASSWORD_FIELD_SIZE = 9;   // 8 characters and a zero
+constexpr std::size_t PASSWORD_FIELD_SIZE = 9;  // 8 characters and a zero
 
 #pragma pack(push, 1)
 struct OptionsRecord {
-  int32_t version;          // OPTIONS_VERSION
-  int32_t dateFormat;       // 0..3
-  int32_t showState;        // 1 normal, 3 maximised
-  int32_t startShowState;   // 1 or 3
+  int32_t version;  // OPTIONS_VERSION
+  int32_t dateFormat;  // 0..3
+  int32_t showState;  // 1 normal, 3 maximised
+  int32_t startShowState;  // 1 or 3
   int32_t windowLeft;
   int32_t windowTop;
   int32_t windowWidth;
   int32_t windowHeight;
-  char recentPath[RECENT_PATH_SIZE];       // scrambled on disk
-  char password[PASSWORD_FIELD_SIZE];      // scrambled on disk
+  char recentPath[RECENT_PATH_SIZE];  // scrambled on disk
+  char password[PASSWORD_FIELD_SIZE];  // scrambled on disk
 };
 #pragma pack(pop)
 

@@ -37,7 +37,8 @@ DWORD MoveOver(const std::string& source, const std::string& target) {
     --g_SaveFaults.replaceRefusals;
     return ERROR_SHARING_VIOLATION;
   }
-  if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  if (MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
   return GetLastError();
 }
 }  // namespace
@@ -51,7 +52,8 @@ std::string TemporaryPathFor(const char* target) {
 }
 
 void RemoveStaleTemporaryFiles(const char* folder) {
-  for (const char* suffix : {TEMPORARY_EXTENSION, FORMER_TEMPORARY_SUFFIX}) RemoveFilesEndingIn(folder, suffix);
+  for (const char* suffix : {TEMPORARY_EXTENSION, FORMER_TEMPORARY_SUFFIX})
+    RemoveFilesEndingIn(folder, suffix);
 }
 
 bool TemporaryFile::Create(const char* target) {
@@ -63,14 +65,15 @@ bool TemporaryFile::Create(const char* target) {
   }
   m_Target = target;
   m_TempPath = TemporaryPathFor(target);
-  if (_stricmp(m_TempPath.c_str(), target) == 0) {   // a target that has the temporary name itself
+  if (_stricmp(m_TempPath.c_str(), target) == 0) {  // a target that has the temporary name itself
     m_TempPath.clear();
     m_LastError = ERROR_INVALID_NAME;
     return false;
   }
   m_Spoiled = false;
   m_LastError = 0;
-  m_File.reset(CreateFileA(m_TempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  m_File.reset(CreateFileA(m_TempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!m_File.valid()) {
     m_LastError = GetLastError();
     return false;

@@ -15,8 +15,8 @@
 constexpr char TEMPORARY_EXTENSION[] = ".~TV";
 // What earlier versions appended to the whole name; their leftovers are still cleaned up.
 constexpr char FORMER_TEMPORARY_SUFFIX[] = ".tvtmp";
-constexpr int REPLACE_ATTEMPTS = 10;          // a file another program holds briefly ...
-constexpr DWORD REPLACE_RETRY_MS = 100;       // ... is tried again for about a second
+constexpr int REPLACE_ATTEMPTS = 10;  // a file another program holds briefly ...
+constexpr DWORD REPLACE_RETRY_MS = 100;  // ... is tried again for about a second
 
 // Test hook. failWriteAt / failFlushAt = n > 0 make the n-th write / flush from now fail (with
 // shortWrite the write moves half of its bytes and reports success); replaceRefusals = n makes

@@ -11,7 +11,8 @@ StreamFile::~StreamFile() {
 }
 
 void StreamFile::OpenForReading(const char* path) {
-  m_hFile.reset(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  m_hFile.reset(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!m_hFile.valid()) throw ExceptionsDeSerializer(0);
   const DWORD size = GetFileSize(m_hFile.get(), nullptr);
   // A file of 2 GB or more is no account-info file either.

@@ -31,7 +31,7 @@ TransactionList::TransactionList() : m_Pools(new Pools) {}
 TransactionList::~TransactionList() { delete m_Pools; }
 
 TransactionNode* TransactionList::NewNode() {
-  m_Reserved = 0;   // a row taken now may take the reserved place
+  m_Reserved = 0;  // a row taken now may take the reserved place
   TransactionNode* node = m_Pools->nodes.Take();
   if (node == nullptr) return nullptr;
   TransactionRecord* record = m_Pools->records.Take();
@@ -188,7 +188,8 @@ TransactionNode* TransactionList::StepToVisibleIndex(int k, TransactionNode* fro
     node = node->prev;
     while (!IsVisible(node) && node->prev != nullptr) node = node->prev;
   }
-  for (; index < k && node != nullptr && node->next != nullptr; ++index) node = SkipHidden(node->next, m_View);
+  for (; index < k && node != nullptr && node->next != nullptr; ++index)
+    node = SkipHidden(node->next, m_View);
   m_Anchor = IsVisible(node) ? node : nullptr;
   m_AnchorIndex = index;
   return node;

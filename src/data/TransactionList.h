@@ -7,7 +7,7 @@
 
 struct TransactionNode {
   TransactionRecord* record;  // owned by the list; swapped between nodes by SortEditedRow
-  Amount balance;             // running balance, valid after the last RecomputeBalances
+  Amount balance;  // running balance, valid after the last RecomputeBalances
   TransactionNode* next;
   TransactionNode* prev;
 };
@@ -123,14 +123,14 @@ class TransactionList {
   TransactionNode* m_Last = nullptr;
   TransactionNode* m_Top = nullptr;
   int m_TopIndex = 0;
-  TransactionNode* m_Anchor = nullptr;   // the last top found by SetTopAtVisibleIndex
-  int m_AnchorIndex = 0;                 // its index in the view
+  TransactionNode* m_Anchor = nullptr;  // the last top found by SetTopAtVisibleIndex
+  int m_AnchorIndex = 0;  // its index in the view
   RegisterView m_View = RegisterView::Current;
   Amount m_OpeningBalance = 0;
   Amount m_EndingBalance = 0;
   int m_VisibleCount = 0;
   std::size_t m_Count = 0;
-  TransactionRecord* m_ReservedRecords = nullptr;   // the last ReserveRecords, until linked
-  std::size_t m_Reserved = 0;                      // how many records it holds; 0: none
+  TransactionRecord* m_ReservedRecords = nullptr;  // the last ReserveRecords, until linked
+  std::size_t m_Reserved = 0;  // how many records it holds; 0: none
   Pools* m_Pools;
 };

@@ -5,15 +5,15 @@
 
 #pragma pack(push, 1)
 struct TransactionRecord {
-  char mark[2];           // "R" for a reconciled row, "" otherwise
-  char dateKey[9];        // "YYYYMMDD" and a zero; empty: no date yet
-  uint16_t year;          // full year of the date
-  uint16_t dayOfYear;     // 1..366
-  char numText[5];        // the Num column, at most 4 characters
-  uint16_t numValue;      // ParseInteger(numText) truncated to 16 bits; 0: no number
-  char description[90];   // at most 89 characters
-  double payment;         // 0: no payment
-  double deposit;         // 0: no deposit
+  char mark[2];  // "R" for a reconciled row, "" otherwise
+  char dateKey[9];  // "YYYYMMDD" and a zero; empty: no date yet
+  uint16_t year;  // full year of the date
+  uint16_t dayOfYear;  // 1..366
+  char numText[5];  // the Num column, at most 4 characters
+  uint16_t numValue;  // ParseInteger(numText) truncated to 16 bits; 0: no number
+  char description[90];  // at most 89 characters
+  double payment;  // 0: no payment
+  double deposit;  // 0: no deposit
 };
 #pragma pack(pop)
 

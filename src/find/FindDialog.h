@@ -2,8 +2,8 @@
 #pragma once
 #include <windows.h>
 
-extern HWND FindDialogWindow;   // null while the dialog is closed; the message loop reads it
-extern UINT FindMessage;        // "finddlg_Find", 0 until registered
+extern HWND FindDialogWindow;  // null while the dialog is closed; the message loop reads it
+extern UINT FindMessage;  // "finddlg_Find", 0 until registered
 
 // Destroys the Find dialog if it is open; does nothing otherwise.
 void CloseFindDialog();

@@ -50,17 +50,14 @@ INT_PTR FindDialog::OnDialogCommand(int id, HWND, UINT code) {
       // Sent, not posted: the search, with any message box, runs before this returns.
       SendMessageA(findOwner, FindMessage, 0, 0);
       return 1;
-    case IDCANCEL:
-      CloseFindDialog();
-      return 1;
+    case IDCANCEL: CloseFindDialog(); return 1;
     case IDC_FIND_TEXT:
       if (code == EN_CHANGE) {
         if (!GetItemText(IDC_FIND_TEXT).empty()) EnableFindNext();
         else DisableFindNext();
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-extern HWND findOwner;          // the window "Find Next" reports to (the main window)
+extern HWND findOwner;  // the window "Find Next" reports to (the main window)
 extern std::string dialogText;  // the "Find what:" text as last read or set
-extern int dialogWholeWord;     // 1 when "Match whole word only" was checked
-extern int dialogMatchCase;     // 1 when "Match case" was checked
+extern int dialogWholeWord;  // 1 when "Match whole word only" was checked
+extern int dialogMatchCase;  // 1 when "Match case" was checked

@@ -45,8 +45,8 @@ int FindEngine::ResumePosition(int row, int field, int selectionEnd, int shownLe
   return atLastMatch && selectionWasCut ? m_MatchEnd : selectionEnd;
 }
 
-int FindEngine::Search(FindWindowHandle dialogWindow, FindWindowHandle owner,
-                       TransactionNode* first, RegisterView view, const char* account) {
+int FindEngine::Search(FindWindowHandle dialogWindow, FindWindowHandle owner, TransactionNode* first,
+                       RegisterView view, const char* account) {
   if (first == nullptr) return 0;
   m_DialogWindow = dialogWindow;
   const std::string thisAccount = account != nullptr ? account : "";
@@ -117,8 +117,9 @@ bool FindEngine::MatchRow(const TransactionRecord& row) {
   for (int f = m_Field; f <= FIND_DEPOSIT_FIELD; ++f) {
     m_Field = f;
     const bool amount = f == FIND_PAYMENT_FIELD || f == FIND_DEPOSIT_FIELD;
-    const bool skipped = amount ? !amountsMayMatch && std::isfinite(f == FIND_PAYMENT_FIELD ? row.payment : row.deposit)
-                                : f == FIND_DATE_FIELD && !MayOccurInDateText(m_SearchText, row);
+    const bool skipped =
+        amount ? !amountsMayMatch && std::isfinite(f == FIND_PAYMENT_FIELD ? row.payment : row.deposit)
+               : f == FIND_DATE_FIELD && !MayOccurInDateText(m_SearchText, row);
     if (skipped) {
       m_MatchPos = -1;
       m_MatchEnd = -1;

@@ -43,8 +43,8 @@ class FindEngine {
   int ResumePosition(int row, int field, int selectionEnd, int shownLength) const;
 
   // 0 when the register is empty (nothing changes); 1 when a search ran.
-  int Search(FindWindowHandle dialogWindow, FindWindowHandle owner, TransactionNode* first,
-             RegisterView view, const char* account);
+  int Search(FindWindowHandle dialogWindow, FindWindowHandle owner, TransactionNode* first, RegisterView view,
+             const char* account);
 
   // The steps of a search, reachable for tests.
   void Reset(const std::string& account);

@@ -71,7 +71,7 @@ bool MayOccurInAmountText(std::string_view search) {
 }
 
 bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {
-  if (record.dateKey[0] == '\0') return false;   // no date: an empty text, where nothing occurs
+  if (record.dateKey[0] == '\0') return false;  // no date: an empty text, where nothing occurs
   bool onlyDateCharacters = true;
   for (char c : search) onlyDateCharacters = onlyDateCharacters && ((c >= '0' && c <= '9') || c == '/');
   if (onlyDateCharacters) return true;
@@ -94,8 +94,8 @@ bool IsWholeWord(std::string_view field, std::string_view search, int position) 
   return leftHolds && rightHolds;
 }
 
-std::string_view FieldSearchText(const TransactionRecord& record, int field,
-                                 const DateEntry& dates, SearchTextBuffer& buffer) {
+std::string_view FieldSearchText(const TransactionRecord& record, int field, const DateEntry& dates,
+                                 SearchTextBuffer& buffer) {
   switch (field) {
     case FIND_DATE_FIELD: {
       if (record.dateKey[0] == '\0') return std::string_view();

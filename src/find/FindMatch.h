@@ -40,5 +40,5 @@ using SearchTextBuffer = char[SEARCH_TEXT_SIZE];
 // The text Find searches in one field of a row: the date in the current format, Num and
 // Description as stored, Payment and Deposit as "%1.2f" with thousands commas ("0.00" for
 // none). Empty for any other field index. The text lives in buffer (or in static storage).
-std::string_view FieldSearchText(const TransactionRecord& record, int field,
-                                 const DateEntry& dates, SearchTextBuffer& buffer);
+std::string_view FieldSearchText(const TransactionRecord& record, int field, const DateEntry& dates,
+                                 SearchTextBuffer& buffer);

@@ -30,7 +30,6 @@ class FindTarget {
   // The scroll bar's position at the focused record.
   virtual void UpdateScrollBar() = 0;
 
-  virtual void ShowMessage(FindWindowHandle owner, const char* text, const char* title,
-                           unsigned flags) = 0;
+  virtual void ShowMessage(FindWindowHandle owner, const char* text, const char* title, unsigned flags) = 0;
   virtual void GiveFocusTo(FindWindowHandle window) = 0;
 };

@@ -51,7 +51,8 @@ template <std::size_t N>
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
-inline bool FormatText(char (&dst)[N], const char* format, ...) {
+inline bool
+FormatText(char (&dst)[N], const char* format, ...) {
   va_list args;
   va_start(args, format);
   const bool fitted = FormatTextV(dst, N, format, args);

@@ -10,7 +10,7 @@
 #include "shell/BoundedText.h"
 
 const char* const ACCOUNT_FILE_NAMES[ACCOUNT_SLOT_COUNT] = {
-    "", "CHECK1.TVL", "SAMPLE.TVL", "CHECK2.TVL", "CHECK3.TVL", "CHECK4.TVL",
+    "",           "CHECK1.TVL", "SAMPLE.TVL", "CHECK2.TVL", "CHECK3.TVL", "CHECK4.TVL",
     "CHECK5.TVL", "CHECK6.TVL", "CHECK7.TVL", "CHECK8.TVL", "CHECK9.TVL",
 };
 
@@ -34,7 +34,8 @@ void JoinPath(PathBuffer& out, const char* root, const char* part) {
 bool MakeDataPath(PathBuffer& buffer, const char* root, const char* fileName) {
   std::memset(buffer, 0, sizeof buffer);
   const bool fits = CopyText(buffer, root) && AppendText(buffer, MAKER_FOLDER) &&
-                    AppendText(buffer, PRODUCT_FOLDER) && AppendText(buffer, "\\") && AppendText(buffer, fileName);
+                    AppendText(buffer, PRODUCT_FOLDER) && AppendText(buffer, "\\") &&
+                    AppendText(buffer, fileName);
   if (!fits) std::memset(buffer, 0, sizeof buffer);
   return fits;
 }
@@ -46,7 +47,7 @@ void DataFolders::GetSpecialFolderPath(int csidl, PathBuffer& out) {
   if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &items)) || items == nullptr) return;
   char path[PATH_BUFFER_SIZE] = {};
   const BOOL converted = SHGetPathFromIDListA(items, path);
-  CoTaskMemFree(items);   // the shell's allocator
+  CoTaskMemFree(items);  // the shell's allocator
   if (!converted) return;
   path[PATH_BUFFER_SIZE - 1] = '\0';
   // Wine returns the folder with a trailing backslash; the roots are kept without one.
@@ -93,7 +94,7 @@ void DataFolders::BuildFolders(const char* productName) {
 
   PathBuffer productPart;
   JoinPath(productPart, MAKER_FOLDER, PRODUCT_FOLDER);
-  const char* const parts[] = {MAKER_FOLDER, productPart};   // parent first
+  const char* const parts[] = {MAKER_FOLDER, productPart};  // parent first
   for (const char* part : parts) {
     const bool inAppData = IsAppDataDirectory(part);
     const bool inDocuments = IsDocumentsDirectory(part);
@@ -105,7 +106,8 @@ void DataFolders::BuildFolders(const char* productName) {
 }
 
 void DataFolders::FillPaths() {
-  for (int slot = 0; slot < ACCOUNT_SLOT_COUNT; ++slot) MakeDocumentsPath(AccountPathSlots[slot], ACCOUNT_FILE_NAMES[slot]);
+  for (int slot = 0; slot < ACCOUNT_SLOT_COUNT; ++slot)
+    MakeDocumentsPath(AccountPathSlots[slot], ACCOUNT_FILE_NAMES[slot]);
   MakeAppDataPath(OptionsPath, OPTIONS_FILE_NAME);
 }
 

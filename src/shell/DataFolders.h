@@ -6,8 +6,8 @@
 #include "shell/PathLimits.h"
 
 constexpr int ACCOUNT_SLOT_COUNT = 11;
-constexpr int NEW_ACCOUNT_SLOT = 1;   // "CHECK1.TVL", the first slot for new accounts
-constexpr int SAMPLE_SLOT = 2;        // "SAMPLE.TVL": listed and opened, never created
+constexpr int NEW_ACCOUNT_SLOT = 1;  // "CHECK1.TVL", the first slot for new accounts
+constexpr int SAMPLE_SLOT = 2;  // "SAMPLE.TVL": listed and opened, never created
 constexpr char OPTIONS_FILE_NAME[] = "Options.dta";
 constexpr char PRODUCT_NAME[] = "Tarvellan";
 constexpr int CSIDL_DOCUMENTS_FOLDER = 5;
@@ -16,11 +16,11 @@ constexpr int CSIDL_APPDATA_FOLDER = 26;
 // Slot 0 "" (the folder itself), 1 "CHECK1.TVL", 2 "SAMPLE.TVL", 3..10 "CHECK2.TVL".."CHECK9.TVL".
 extern const char* const ACCOUNT_FILE_NAMES[ACCOUNT_SLOT_COUNT];
 
-extern const char MAKER_FOLDER[];                       // "\QuenmarkGames"
-extern char PRODUCT_FOLDER[PATH_BUFFER_SIZE];           // "\" + product name
-extern char DocumentsRoot[PATH_BUFFER_SIZE];            // no trailing separator; "" when unknown
+extern const char MAKER_FOLDER[];  // "\QuenmarkGames"
+extern char PRODUCT_FOLDER[PATH_BUFFER_SIZE];  // "\" + product name
+extern char DocumentsRoot[PATH_BUFFER_SIZE];  // no trailing separator; "" when unknown
 extern char AppDataRoot[PATH_BUFFER_SIZE];
-extern char DocumentsDataFolder[PATH_BUFFER_SIZE];      // DocumentsRoot + MAKER + PRODUCT + "\"
+extern char DocumentsDataFolder[PATH_BUFFER_SIZE];  // DocumentsRoot + MAKER + PRODUCT + "\"
 extern char AppDataDataFolder[PATH_BUFFER_SIZE];
 extern char AccountPathSlots[ACCOUNT_SLOT_COUNT][PATH_BUFFER_SIZE];
 extern char OptionsPath[PATH_BUFFER_SIZE];

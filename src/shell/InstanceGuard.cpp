@@ -14,7 +14,7 @@ static_assert(sizeof INSTANCE_GUID - 1 == 37, "a hyphen and 36 GUID characters")
 InstanceGuard g_InstanceGuard;
 
 namespace {
-constexpr DWORD ALREADY_EXISTS = 183;   // ERROR_ALREADY_EXISTS
+constexpr DWORD ALREADY_EXISTS = 183;  // ERROR_ALREADY_EXISTS
 constexpr int MUTEX_NAME_SIZE = 64;
 
 // The other copy's window comes back from the taskbar, to the front, and takes input again

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t LogEnabled;     // 0: every LogMessage returns at once and touches nothing
-extern int32_t LogStartTime;   // time base of the stamps, in tenths of a second
+extern int32_t LogEnabled;  // 0: every LogMessage returns at once and touches nothing
+extern int32_t LogStartTime;  // time base of the stamps, in tenths of a second
 extern const char* const LOG_FILE_PATH;
 
 // Returns 1 when the switch is off or the line was written, 0 when the log file could not be opened.

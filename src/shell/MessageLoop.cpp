@@ -8,9 +8,7 @@ int RunMessageLoop(HWND mainWindow, HACCEL accelerators) {
   // GetMessage gives -1 on a failure: that ends the loop like the quit message, never spins.
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (FindDialogWindow != nullptr && IsDialogMessageA(FindDialogWindow, &message)) continue;
-    if (accelerators != nullptr && TranslateAcceleratorA(mainWindow, accelerators, &message)) {
-      continue;
-    }
+    if (accelerators != nullptr && TranslateAcceleratorA(mainWindow, accelerators, &message)) { continue; }
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

@@ -2,4 +2,4 @@
 #pragma once
 #include <cstddef>
 
-constexpr std::size_t PATH_BUFFER_SIZE = 772;   // 771 characters and the terminator
+constexpr std::size_t PATH_BUFFER_SIZE = 772;  // 771 characters and the terminator

@@ -51,7 +51,7 @@ INT_PTR OnStartupPaint(HWND dialog) {
 INT_PTR OnChoiceInit(HWND dialog, int dialogNumber, int focusButton) {
   PlaceDialog(dialog, dialogNumber, 0, 0);
   SetFocus(GetDlgItem(dialog, focusButton));
-  return FALSE;   // the focus is set
+  return FALSE;  // the focus is set
 }
 
 // Every button ends the dialog with its own number; Escape and closing the box give Quit.

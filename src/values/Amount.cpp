@@ -27,7 +27,8 @@ bool OutsideRange(Amount value, Amount upperLimit) {
 
 bool SignedOutOfRange(char* text, Amount upperLimit) {
   if (text == nullptr || text[0] == '\0') return false;
-  StripInPlace(text, [](char c, std::size_t i) { return IsDecimalDigit(c) || c == '.' || (c == '-' && i == 0); });
+  StripInPlace(text,
+               [](char c, std::size_t i) { return IsDecimalDigit(c) || c == '.' || (c == '-' && i == 0); });
   return OutsideRange(ParseDecimal(text), upperLimit);
 }
 

@@ -5,10 +5,10 @@
 
 using Amount = double;
 
-constexpr Amount DISPLAY_LIMIT = 9999999.99;   // beyond it a balance is shown as stars
-constexpr Amount ENTRY_LIMIT = 999999.99;      // largest payment, deposit or positive opening balance
-constexpr Amount STATEMENT_LIMIT = 9999999.99; // largest positive statement balance
-constexpr Amount NEGATIVE_LIMIT = -9999999.99; // smallest opening or statement balance
+constexpr Amount DISPLAY_LIMIT = 9999999.99;  // beyond it a balance is shown as stars
+constexpr Amount ENTRY_LIMIT = 999999.99;  // largest payment, deposit or positive opening balance
+constexpr Amount STATEMENT_LIMIT = 9999999.99;  // largest positive statement balance
+constexpr Amount NEGATIVE_LIMIT = -9999999.99;  // smallest opening or statement balance
 
 constexpr const char* STARS_TOO_LARGE = "*******.**";
 constexpr const char* STARS_TOO_SMALL = "-*******.**";
@@ -27,8 +27,7 @@ constexpr std::size_t STATEMENT_AMOUNT_CHARS = 14;
 constexpr const char* AMOUNT_ERROR_TITLE = "Amount Error";
 constexpr const char* REGISTER_AMOUNT_MESSAGE =
     "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.";
-constexpr const char* OPENING_AMOUNT_MESSAGE =
-    "Enter a valid amount in the following\nformat 000,000.00.";
+constexpr const char* OPENING_AMOUNT_MESSAGE = "Enter a valid amount in the following\nformat 000,000.00.";
 constexpr const char* STATEMENT_AMOUNT_MESSAGE =
     "Enter a valid amount in the following\nformat 0,000,000.00.";
 
@@ -45,13 +44,17 @@ bool FormatAmountLimited(Amount value, char* out, std::size_t capacity);
 char* InsertThousandsCommas(char* text, std::size_t capacity);
 
 template <std::size_t N>
-inline bool FormatAmount(Amount value, char (&out)[N]) { return FormatAmount(value, out, N); }
+inline bool FormatAmount(Amount value, char (&out)[N]) {
+  return FormatAmount(value, out, N);
+}
 template <std::size_t N>
 inline bool FormatAmountLimited(Amount value, char (&out)[N]) {
   return FormatAmountLimited(value, out, N);
 }
 template <std::size_t N>
-inline char* InsertThousandsCommas(char (&text)[N]) { return InsertThousandsCommas(text, N); }
+inline char* InsertThousandsCommas(char (&text)[N]) {
+  return InsertThousandsCommas(text, N);
+}
 
 // Register payment or deposit: true when a character is not a digit, '.', ',' or space.
 bool AmountHasBadChars(const char* text);

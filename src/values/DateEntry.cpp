@@ -19,7 +19,7 @@ constexpr std::size_t MIN_DATE_CHARS = 5;
 constexpr std::size_t MAX_DATE_CHARS = 8;
 constexpr std::size_t COMPACT_DATE_CHARS = 6;
 constexpr long FIRST_FULL_YEAR = 1000;
-constexpr long LARGEST_YEAR = 7999;     // a year typed as 8000 or more is refused
+constexpr long LARGEST_YEAR = 7999;  // a year typed as 8000 or more is refused
 constexpr std::size_t FULL_YEAR_DIGITS = 4;
 
 // The text shown by DateKeyToText; every call overwrites it.
@@ -158,10 +158,26 @@ bool DateEntry::ParseDate(char* text) {
   long day = 0, month = 0;
   DatePart yearPart = {0, 0};
   switch (m_DateFormat) {
-    case DATE_FORMAT_MDY: month = parts[0].number; day = parts[1].number; yearPart = parts[2]; break;
-    case DATE_FORMAT_DMY: day = parts[0].number; month = parts[1].number; yearPart = parts[2]; break;
-    case DATE_FORMAT_YMD: yearPart = parts[0]; month = parts[1].number; day = parts[2].number; break;
-    case DATE_FORMAT_YDM: yearPart = parts[0]; day = parts[1].number; month = parts[2].number; break;
+    case DATE_FORMAT_MDY:
+      month = parts[0].number;
+      day = parts[1].number;
+      yearPart = parts[2];
+      break;
+    case DATE_FORMAT_DMY:
+      day = parts[0].number;
+      month = parts[1].number;
+      yearPart = parts[2];
+      break;
+    case DATE_FORMAT_YMD:
+      yearPart = parts[0];
+      month = parts[1].number;
+      day = parts[2].number;
+      break;
+    case DATE_FORMAT_YDM:
+      yearPart = parts[0];
+      day = parts[1].number;
+      month = parts[2].number;
+      break;
     default:
       LogMessage("m_DateFormat is not specified: day/month");
       LogMessage("DateFormat is not specified: year");

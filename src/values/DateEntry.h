@@ -13,8 +13,8 @@ enum DateFormat : int32_t {
 };
 constexpr int DATE_FORMAT_COUNT = 4;
 
-constexpr std::size_t DATE_KEY_SIZE = 9;     // eight digits and the terminator
-constexpr std::size_t DATE_TEXT_SIZE = 9;    // "MM/DD/YY" and the terminator
+constexpr std::size_t DATE_KEY_SIZE = 9;  // eight digits and the terminator
+constexpr std::size_t DATE_TEXT_SIZE = 9;  // "MM/DD/YY" and the terminator
 constexpr std::size_t DATE_HELP_SIZE = 256;  // the three lines of BuildDateHelp
 
 using DateKey = char[DATE_KEY_SIZE];

@@ -18,7 +18,8 @@ void BuildDateErrorText(int variant, const char* helpText, DateErrorText& out) {
       break;
     case DATE_ERROR_REGISTER:
     default:
-      FormatText(out, "Enter a valid date in one of the following formats: \n\n%s\n\nOr delete this transaction.",
+      FormatText(out,
+                 "Enter a valid date in one of the following formats: \n\n%s\n\nOr delete this transaction.",
                  helpText);
       break;
   }

@@ -5,10 +5,10 @@
 #include "values/DateEntry.h"
 
 enum DateErrorVariant {
-  DATE_ERROR_REGISTER = 0,    // a row's date in the register ("... Or delete this transaction.")
-  DATE_ERROR_STATEMENT = 1,   // the statement date of a new account
+  DATE_ERROR_REGISTER = 0,  // a row's date in the register ("... Or delete this transaction.")
+  DATE_ERROR_STATEMENT = 1,  // the statement date of a new account
   DATE_ERROR_RANGE_FROM = 2,  // the "Range From" date of the Print Range dialog
-  DATE_ERROR_RANGE_TO = 3,    // the "Range To" date of the Print Range dialog
+  DATE_ERROR_RANGE_TO = 3,  // the "Range To" date of the Print Range dialog
 };
 
 constexpr const char* DATE_ERROR_TITLE = "Incorrect Date Format";

@@ -32,8 +32,8 @@ class AboutBoxTest : public ::testing::Test {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterHotLinkClass(instance, "HAND", 0);
     BuildDialogTables();
-    mainWindow = CreateWindowExA(0, "STATIC", "Tarvellan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
-                                 50, 700, 560, nullptr, nullptr, instance, nullptr);
+    mainWindow = CreateWindowExA(0, "STATIC", "Tarvellan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 700, 560,
+                                 nullptr, nullptr, instance, nullptr);
     ASSERT_NE(nullptr, mainWindow);
     savedMain = g_hWnd;
     savedBrush = g_DialogBrush;
@@ -91,8 +91,8 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndTheMakerAndOpensTheMakersAddress) {
   EXPECT_EQ(GetDlgItem(about, IDOK), GetFocus());
 
   HDC dc = GetDC(about);
-  for (int id : {IDC_ABOUT_NAME, IDC_ABOUT_VERSION, IDC_MAKER_LINE_1, IDC_MAKER_LINE_2,
-                 IDC_MAKER_LINE_3, IDC_HOTLINK}) {  // every line fits its control uncut
+  for (int id : {IDC_ABOUT_NAME, IDC_ABOUT_VERSION, IDC_MAKER_LINE_1, IDC_MAKER_LINE_2, IDC_MAKER_LINE_3,
+                 IDC_HOTLINK}) {  // every line fits its control uncut
     HWND control = GetDlgItem(about, id);
     const std::string text = TextOf(about, id);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
@@ -103,9 +103,9 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndTheMakerAndOpensTheMakersAddress) {
     GetClientRect(control, &client);
     EXPECT_LE(size.cx, client.right) << text;
   }
-  EXPECT_EQ(reinterpret_cast<LRESULT>(g_DialogBrush),
-            SendMessageA(about, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(about)));
+  EXPECT_EQ(
+      reinterpret_cast<LRESULT>(g_DialogBrush),
+      SendMessageA(about, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(about)));
   EXPECT_EQ(reinterpret_cast<LRESULT>(g_DialogBrush),
             SendMessageA(about, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                          reinterpret_cast<LPARAM>(GetDlgItem(about, IDC_ABOUT_NAME))));
@@ -136,8 +136,7 @@ TEST_F(AboutBoxTest, OkAndEscapeEndTheBoxWithTheirIds) {
   for (WPARAM answer : {static_cast<WPARAM>(IDOK), static_cast<WPARAM>(IDCANCEL)}) {
     g_Answer = answer;
     g_AnswerTimer = SetTimer(nullptr, 0, 10, AnswerAboutBox);
-    EXPECT_EQ(static_cast<INT_PTR>(answer),
-              RunModalDialogDirect(mainWindow, DLG_ABOUT, AboutProc, 0));
+    EXPECT_EQ(static_cast<INT_PTR>(answer), RunModalDialogDirect(mainWindow, DLG_ABOUT, AboutProc, 0));
     KillTimer(nullptr, g_AnswerTimer);
   }
 

@@ -27,11 +27,11 @@ class HotLinkTextTest : public ::testing::Test {
     RegisterHotLinkClass(instance, "HAND", 0);
     g_Opened.clear();
     g_ShellOpenSeam = RecordShellOpen;
-    parent = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 60, nullptr,
-                             nullptr, instance, nullptr);
+    parent = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 60, nullptr, nullptr,
+                             instance, nullptr);
     ASSERT_NE(nullptr, parent);
-    link = CreateWindowExA(0, HOTLINK_CLASS_NAME, "Show me", WS_CHILD | WS_VISIBLE, 0, 0, 380, 30,
-                           parent, reinterpret_cast<HMENU>(IDC_HOTLINK), instance, nullptr);
+    link = CreateWindowExA(0, HOTLINK_CLASS_NAME, "Show me", WS_CHILD | WS_VISIBLE, 0, 0, 380, 30, parent,
+                           reinterpret_cast<HMENU>(IDC_HOTLINK), instance, nullptr);
     ASSERT_NE(nullptr, link);
     font = CreateFontA(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   }
@@ -88,8 +88,8 @@ TEST_F(HotLinkTextTest, PaintsItsWindowTextInBlueNotItsLink) {
   ASSERT_GT(rightmostBlue, 0) << "no blue text painted";
   EXPECT_NEAR(textWidth - 1, rightmostBlue, 2);  // the underline runs the text's whole width
   EXPECT_LT(rightmostBlue, UnderlinedWidth(font, "http://www.some-much"));
-  EXPECT_EQ(0, blueBelowText);                    // one line at the top of the control
-  EXPECT_EQ(RGB(255, 255, 255), background);      // an opaque white text cell
+  EXPECT_EQ(0, blueBelowText);  // one line at the top of the control
+  EXPECT_EQ(RGB(255, 255, 255), background);  // an opaque white text cell
 }
 
 TEST_F(HotLinkTextTest, ButtonDownOpensTheLatestLinkWithTheControlAsOwner) {

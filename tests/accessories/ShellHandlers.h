@@ -17,15 +17,15 @@ class RegistryValueOverride {
  public:
   RegistryValueOverride(HKEY root, const std::string& key, const std::string& value) {
     DWORD disposition = 0;
-    if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr,
-                        &key_, &disposition) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                        &disposition) != ERROR_SUCCESS) {
       key_ = nullptr;
       return;
     }
     char old[1024] = "";
     DWORD size = sizeof old - 1;
-    hadOld_ = RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old),
-                               &size) == ERROR_SUCCESS;
+    hadOld_ = RegQueryValueExA(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) ==
+              ERROR_SUCCESS;
     if (hadOld_) old_.assign(old, strnlen(old, size));
     Set(value);
   }

@@ -56,12 +56,13 @@ class BackupsTest : public EditingTest {
 };
 
 TEST_F(BackupsTest, EachSessionsFirstSaveBacksUpTheAccountAsOpenedAndABackupOutlivesADelete) {
-  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000)};
+  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0),
+                                               Row("1/6/09", "", "Pay", 0, 1000)};
   const Bytes account = AccountBytes(rows);
   const Bytes info = InfoBytes("First Bank");
   ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK1I.TVL"), info));
   OpenWith(rows);
-  EXPECT_TRUE(Backups().empty());   // opening alone backs nothing up
+  EXPECT_TRUE(Backups().empty());  // opening alone backs nothing up
 
   const BackupTime before = Now();
   ChangeFirstDescription(" A");
@@ -70,24 +71,28 @@ TEST_F(BackupsTest, EachSessionsFirstSaveBacksUpTheAccountAsOpenedAndABackupOutl
   std::vector<std::string> names = Backups();
   ASSERT_EQ(names.size(), 2u);
   const std::string first = names[0];
-  EXPECT_TRUE(first == BackupName("CHECK1.TVL", before, 1) || first == BackupName("CHECK1.TVL", after, 1)) << first;
+  EXPECT_TRUE(first == BackupName("CHECK1.TVL", before, 1) || first == BackupName("CHECK1.TVL", after, 1))
+      << first;
   EXPECT_EQ(names[1], "CHECK1I" + first.substr(6));
   EXPECT_EQ(profile().Read(BackupFolder() + names[0]), account);
   EXPECT_EQ(profile().Read(BackupFolder() + names[1]), info);
 
-  ChangeFirstDescription(" B");   // a later save of the same session adds none
+  ChangeFirstDescription(" B");  // a later save of the same session adds none
   EXPECT_EQ(Backups().size(), 2u);
   const Bytes secondSession = FileBytes();
   ASSERT_EQ(app().Close(), 0u);
 
-  OpenExisting();   // a new session: its first save backs up what the last one left
+  OpenExisting();  // a new session: its first save backs up what the last one left
   ChangeFirstDescription(" C");
   names = Backups();
   ASSERT_EQ(names.size(), 4u);
   names.erase(std::remove(names.begin(), names.end(), first), names.end());
-  EXPECT_TRUE(std::count_if(names.begin(), names.end(), [&](const std::string& name) {
-    return name.rfind("CHECK1 ", 0) == 0 && profile().Read(BackupFolder() + name) == secondSession;
-  })) << names[0] << ", " << names[1] << ", " << names[2];
+  EXPECT_TRUE(std::count_if(names.begin(), names.end(),
+                            [&](const std::string& name) {
+                              return name.rfind("CHECK1 ", 0) == 0 &&
+                                     profile().Read(BackupFolder() + name) == secondSession;
+                            }))
+      << names[0] << ", " << names[1] << ", " << names[2];
 
   // Deleting the open account keeps every backup.
   app().Command(CMD_DELETE_ACCOUNT);
@@ -106,7 +111,8 @@ TEST_F(BackupsTest, EachSessionsFirstSaveBacksUpTheAccountAsOpenedAndABackupOutl
 
   // Restored as the help tells: copied back under the account's own names while the program is closed.
   ASSERT_TRUE(profile().Write(AccountPath(), *profile().Read(BackupFolder() + first)));
-  ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK1I.TVL"), *profile().Read(BackupFolder() + "CHECK1I" + first.substr(6))));
+  ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK1I.TVL"),
+                              *profile().Read(BackupFolder() + "CHECK1I" + first.substr(6))));
   OpenExisting();
   EXPECT_EQ(Text(0, DESC_COL), "Rent");
   EXPECT_EQ(Text(1, DESC_COL), "Pay");
@@ -120,7 +126,8 @@ TEST_F(BackupsTest, EachSessionsFirstSaveBacksUpTheAccountAsOpenedAndABackupOutl
 // A file held by another program can be neither copied nor saved over: the backup it prevented
 // is taken at the next save, of the file as it was opened.
 TEST_F(BackupsTest, ABackupAHeldFilePreventedIsTakenAtTheNextSave) {
-  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000)};
+  const std::vector<TransactionRecord> rows = {Row("1/5/09", "", "Rent", 500, 0),
+                                               Row("1/6/09", "", "Pay", 0, 1000)};
   const Bytes account = AccountBytes(rows);
   OpenWith(rows);
   {
@@ -136,9 +143,13 @@ TEST_F(BackupsTest, ABackupAHeldFilePreventedIsTakenAtTheNextSave) {
 
   ChangeFirstDescription(" B");
   const std::vector<std::string> names = Backups();
-  EXPECT_EQ(std::count_if(names.begin(), names.end(), [&](const std::string& name) {
-              return name.rfind("CHECK1 ", 0) == 0 && profile().Read(BackupFolder() + name) == account;
-            }), 1) << names.size() << " backups";
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [&](const std::string& name) {
+                            return name.rfind("CHECK1 ", 0) == 0 &&
+                                   profile().Read(BackupFolder() + name) == account;
+                          }),
+            1)
+      << names.size() << " backups";
   EXPECT_EQ(Text(0, DESC_COL), "Rent A B");
   ASSERT_EQ(app().Close(), 0u);
 }

@@ -42,17 +42,18 @@ class AccountBackups : public filetest::FileTest {
 
 TEST_F(AccountBackups, BothFilesAreCopiedWholeAndATakenMinuteIsNumberedOn) {
   ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
-  EXPECT_EQ(Backups(), (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
+  EXPECT_EQ(Backups(),
+            (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1I 2026-12-21 0930.TVL"), INFO);
 
   const Bytes changed(128, 0xFE);
   filetest::WriteAll(PathOf("CHECK1.TVL"), changed);
   ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
-  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);   // the first stays
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);  // the first stays
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930 (2).TVL"), changed);
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1I 2026-12-21 0930 (2).TVL"), INFO);
-  EXPECT_EQ(filetest::ReadAll(PathOf("CHECK1.TVL")), changed);   // the account itself untouched
+  EXPECT_EQ(filetest::ReadAll(PathOf("CHECK1.TVL")), changed);  // the account itself untouched
 }
 
 TEST_F(AccountBackups, TheNewestTenOfEachFileAreKeptAndOtherAccountsAreLeftAlone) {
@@ -64,7 +65,7 @@ TEST_F(AccountBackups, TheNewestTenOfEachFileAreKeptAndOtherAccountsAreLeftAlone
     EXPECT_EQ(Backups().size(), 2u * std::min<WORD>(day, 10) + 2) << day;
   }
   const std::vector<std::string> names = Backups();
-  EXPECT_EQ(names.front(), "CHECK1 2026-11-03 0800.TVL");   // days 1 and 2 rotated out
+  EXPECT_EQ(names.front(), "CHECK1 2026-11-03 0800.TVL");  // days 1 and 2 rotated out
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1I 2026-11-03 0800.TVL"));
   EXPECT_FALSE(std::count(names.begin(), names.end(), "CHECK1I 2026-11-02 0800.TVL"));
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-12 0800.TVL"));
@@ -78,7 +79,8 @@ TEST_F(AccountBackups, AFailedBackupIsReportedAndLeavesNoFileBehind) {
   EXPECT_TRUE(Backups().empty());
   // The backup folder's name taken by a file: no folder, no copy.
   filetest::WriteAll(folder + "Blocked", INFO);
-  EXPECT_FALSE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), (folder + "Blocked\\").c_str(), At(2026, 12, 21, 9, 30)));
+  EXPECT_FALSE(
+      BackUpAccount(PathOf("CHECK1.TVL").c_str(), (folder + "Blocked\\").c_str(), At(2026, 12, 21, 9, 30)));
   EXPECT_EQ(filetest::ReadAll(folder + "Blocked"), INFO);
 }
 

@@ -42,7 +42,7 @@ struct ShownMessage {
   std::string text;
   std::string title;
   UINT flags;
-  int focusId;   // the control that had the keyboard focus when the box came up
+  int focusId;  // the control that had the keyboard focus when the box came up
 };
 
 inline std::vector<ShownMessage> g_Messages;
@@ -58,11 +58,11 @@ using DialogAction = std::function<void(HWND dialog)>;
 
 struct DialogVisit {
   int dialogNumber;
-  std::vector<DialogAction> actions;   // one per turn; a refused OK leaves the dialog for the next
+  std::vector<DialogAction> actions;  // one per turn; a refused OK leaves the dialog for the next
 };
 
-inline std::vector<DialogVisit> g_Script;        // the visits still to come
-inline std::vector<int> g_DialogsShown;          // every dialog number the program asked for
+inline std::vector<DialogVisit> g_Script;  // the visits still to come
+inline std::vector<int> g_DialogsShown;  // every dialog number the program asked for
 inline DialogVisit g_CurrentVisit;
 inline std::size_t g_NextAction = 0;
 
@@ -153,7 +153,9 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+inline bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // Keeps a file open with no sharing, as another program could, until it goes.
 class FileHeldOpen {
@@ -173,7 +175,7 @@ class FileHeldOpen {
 
 // ---- the environment ----
 
-inline std::vector<int> g_MainCommands;   // WM_COMMAND ids that reached the stand-in main window
+inline std::vector<int> g_MainCommands;  // WM_COMMAND ids that reached the stand-in main window
 
 inline LRESULT CALLBACK StandInMainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Commands only: the register fields notify their parent through WM_COMMAND too.
@@ -277,9 +279,9 @@ class AccountsTest : public ::testing::Test {
     wc.lpfnWndProc = StandInMainProc;
     wc.hInstance = g_hInstance;
     wc.lpszClassName = "AccountsTestMain";
-    RegisterClassA(&wc);   // an earlier test may have registered it
-    main_ = CreateWindowExA(0, "AccountsTestMain", "Tarvellan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40,
-                            800, 600, nullptr, LoadMenuA(g_hInstance, "CheckMenu"), g_hInstance, nullptr);
+    RegisterClassA(&wc);  // an earlier test may have registered it
+    main_ = CreateWindowExA(0, "AccountsTestMain", "Tarvellan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 40, 800,
+                            600, nullptr, LoadMenuA(g_hInstance, "CheckMenu"), g_hInstance, nullptr);
     g_hWnd = main_;
     GetWindowRect(main_, &g_MainWindowRect);
     g_DialogBrush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));

@@ -74,7 +74,8 @@ class AccountsUiTest : public e2e::AppTest {
  protected:
   void WriteAccount(const std::string& fileName, const std::string& name,
                     const std::vector<TransactionRecord>& rows = {}) {
-    ASSERT_TRUE(profile().Write(profile().AccountFile(fileName), fixture::AccountFileBytes(name.c_str(), rows)));
+    ASSERT_TRUE(
+        profile().Write(profile().AccountFile(fileName), fixture::AccountFileBytes(name.c_str(), rows)));
   }
 
   Window Startup(App& app) { return app.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT); }
@@ -88,10 +89,12 @@ class AccountsUiTest : public e2e::AppTest {
   // their title).
   Window WaitForPrompt(App& app, const std::string& prompt) {
     Window found;
-    app.WaitUntil([&] {
-      found = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
-      return bool(found);
-    }, "a dialog with the prompt \"" + prompt + "\"");
+    app.WaitUntil(
+        [&] {
+          found = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
+          return bool(found);
+        },
+        "a dialog with the prompt \"" + prompt + "\"");
     return found;
   }
 

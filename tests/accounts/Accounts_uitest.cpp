@@ -40,10 +40,14 @@ TEST_F(AccountsTest, TheCreateDialogsRefuseBadEntriesAndCancelChangesNothing) {
   const std::string today = TodayText();
   ASSERT_TRUE(AnswerBox(app, "Incorrect Date Format",
                         "Enter a valid date in one of the following formats: \n\n"
-                        "    MM/DD/YY (i.e. " + today + ") - leading zeros not required\n"
-                        "    MM DD YY (i.e. " + today.substr(0, 2) + " " + today.substr(3, 2) + " " +
-                            today.substr(6, 2) + ") - leading zeros not required\n"
-                        "    MMDDYY (i.e. " + today.substr(0, 2) + today.substr(3, 2) + today.substr(6, 2) +
+                        "    MM/DD/YY (i.e. " +
+                            today +
+                            ") - leading zeros not required\n"
+                            "    MM DD YY (i.e. " +
+                            today.substr(0, 2) + " " + today.substr(3, 2) + " " + today.substr(6, 2) +
+                            ") - leading zeros not required\n"
+                            "    MMDDYY (i.e. " +
+                            today.substr(0, 2) + today.substr(3, 2) + today.substr(6, 2) +
                             ") - leading zeros required"));
   app.Press("Home Shift+End");
   EnterText(app, "1/5/09");
@@ -78,14 +82,15 @@ TEST_F(AccountsTest, TheListShowsTheAccountsInSlotOrderWithTheFirstChosen) {
   PressStartup(app, STARTUP_OPEN_EXISTING);
   Window list = app.WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(),
+            (std::vector<std::string>{"Household", "Sample Account"}));
   EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 0);
   EXPECT_EQ(list.Child(IDC_FILE_NAME).Text(), "CHECK1.TVL");
   app.Press("Down");
   EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 1);
   EXPECT_TRUE(app.WaitForText(list.Child(IDC_FILE_NAME), "SAMPLE.TVL"));
   ASSERT_TRUE(app.Answer(list, IDCANCEL));
-  ASSERT_TRUE(Startup(app));   // cancelled: the start-up dialog again, nothing open
+  ASSERT_TRUE(Startup(app));  // cancelled: the start-up dialog again, nothing open
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
 
   PressStartup(app, STARTUP_OPEN_EXISTING);
@@ -104,7 +109,8 @@ TEST_F(AccountsTest, AFileThatIsNotAnAccountIsRefused) {
   Window list = app.WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
   ASSERT_TRUE(app.Answer(list, IDOK));
-  ASSERT_TRUE(AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
+  ASSERT_TRUE(
+      AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
   ASSERT_TRUE(Startup(app));
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
   EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
@@ -114,7 +120,8 @@ TEST_F(AccountsTest, AFileThatIsNotAnAccountIsRefused) {
 
 TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
   std::vector<TransactionRecord> rows;
-  for (int i = 0; i < 1000; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
+  for (int i = 0; i < 1000; ++i)
+    rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
   WriteAccount("CHECK1.TVL", "Busy", rows);
   App& app = OpenFirstAccount("Tarvellan - [Busy]");
   EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "Row 982");
@@ -126,8 +133,9 @@ TEST_F(AccountsTest, ALongRegisterOpensOnItsLast18Rows) {
 }
 
 TEST_F(AccountsTest, ASettledRegisterShowsOneEmptyRowWithTheOpeningBalance) {
-  WriteAccount("CHECK1.TVL", "Settled",
-               {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
+  WriteAccount(
+      "CHECK1.TVL", "Settled",
+      {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
   App& app = OpenFirstAccount("Tarvellan - [Settled]");
   EXPECT_EQ(Cell(app, 0, CELL_DESCRIPTION), "");
   EXPECT_EQ(Cell(app, 0, CELL_BALANCE), "300.00");
@@ -182,7 +190,7 @@ TEST_F(AccountsTest, DeletingAccountsAndThenTheOpenOne) {
 TEST_F(AccountsTest, AnAccountThatFailedToOpenCanStillBeDeleted) {
   WriteAccount("CHECK1.TVL", "Household", {Row("1/5/09", "", "Rent", 500, 0)});
   Bytes damaged = fixture::AccountFileBytes("Damaged", {Row("1/5/09", "", "Rent", 500, 0)});
-  damaged[0] = 0;   // no account file's mark
+  damaged[0] = 0;  // no account file's mark
   ASSERT_TRUE(profile().Write(profile().AccountFile("SAMPLE.TVL"), damaged));
   App& app = OpenFirstAccount("Tarvellan - [Household]");
 
@@ -191,7 +199,8 @@ TEST_F(AccountsTest, AnAccountThatFailedToOpenCanStillBeDeleted) {
   ASSERT_TRUE(open);
   app.Press("Down");
   ASSERT_TRUE(app.Answer(open, IDOK));
-  ASSERT_TRUE(AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
+  ASSERT_TRUE(
+      AnswerBox(app, "File Type Error", "This is not a Tarvellan file or the file has been damaged."));
   ASSERT_EQ(app.Main().Title(), "Tarvellan");
 
   app.Command(CMD_DELETE_ACCOUNT);

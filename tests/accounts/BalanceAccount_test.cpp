@@ -12,22 +12,27 @@ TEST(BalanceAccount, StatementTexts) {
   struct Case {
     const char* typed;
     bool accepted;
-    double value;   // when accepted
+    double value;  // when accepted
   };
   const Case cases[] = {
-      {"380.00", true, 380.0},          {"1,380.00", true, 1380.0},     {"", true, 0.0},
-      {"-1,000.00", true, -1000.0},     {"9999999.99", true, 9999999.99}, {"-9,999,999.99", true, -9999999.99},
-      {"12,345,678.90", false, 0},      {"10000000", false, 0},         {"1-000", false, 0},
-      {"$380", false, 0},               {"380 00", false, 0},
+      {"380.00", true, 380.0},
+      {"1,380.00", true, 1380.0},
+      {"", true, 0.0},
+      {"-1,000.00", true, -1000.0},
+      {"9999999.99", true, 9999999.99},
+      {"-9,999,999.99", true, -9999999.99},
+      {"12,345,678.90", false, 0},
+      {"10000000", false, 0},
+      {"1-000", false, 0},
+      {"$380", false, 0},
+      {"380 00", false, 0},
   };
   for (const Case& c : cases) {
     StatementText text;
     CopyText(text, c.typed);
     const bool accepted = AcceptStatementText(text);
     EXPECT_EQ(accepted, c.accepted) << c.typed;
-    if (accepted && c.accepted) {
-      EXPECT_EQ(ParseDecimal(text), c.value) << c.typed;
-    }
+    if (accepted && c.accepted) { EXPECT_EQ(ParseDecimal(text), c.value) << c.typed; }
   }
 }
 

@@ -82,7 +82,8 @@ TEST_F(Balancing, NoGivesOnlyTheHelpHint) {
 }
 
 TEST_F(Balancing, ADifferenceBeyondTheDisplayLimitIsReportedWithoutANumber) {
-  ASSERT_TRUE(profile().Write(AccountPath(), AccountBytes({Row("12/1/09", "", "OPENING BALANCE", 10000000.01, 0, true)})));
+  ASSERT_TRUE(profile().Write(AccountPath(),
+                              AccountBytes({Row("12/1/09", "", "OPENING BALANCE", 10000000.01, 0, true)})));
   Start();
   Window startup = app().WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
   ASSERT_TRUE(startup);
@@ -98,7 +99,8 @@ TEST_F(Balancing, ADifferenceBeyondTheDisplayLimitIsReportedWithoutANumber) {
   Window dialog = StartBalancing();
   ASSERT_TRUE(dialog);
   EnterStatement(dialog, "9999999.99");
-  EXPECT_TRUE(AnswerBox(TITLE, "Your account did not balance. The difference is too large to display correctly."));
+  EXPECT_TRUE(
+      AnswerBox(TITLE, "Your account did not balance. The difference is too large to display correctly."));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ std::string TodayText() {
 }
 
 TEST_F(CreateAccountTest, SavingsIsWrittenByteForByteAndShownInTheCurrentView) {
-  Expect(DLG_NEW_ACCOUNT_NAME, {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_ENTRY), ""); },
-                                Type(IDC_ENTRY, "Savings"), Click(IDOK)});
-  Expect(DLG_NEW_ACCOUNT_BALANCE, {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_ENTRY), "0.00"); },
-                                   Type(IDC_ENTRY, "1,234.56"), Click(IDOK)});
+  Expect(DLG_NEW_ACCOUNT_NAME,
+         {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_ENTRY), ""); }, Type(IDC_ENTRY, "Savings"), Click(IDOK)});
+  Expect(DLG_NEW_ACCOUNT_BALANCE,
+         {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_ENTRY), "0.00"); }, Type(IDC_ENTRY, "1,234.56"), Click(IDOK)});
   Expect(DLG_NEW_ACCOUNT_DATE, {[](HWND d) {
                                   EXPECT_EQ(TextOf(d, IDC_ENTRY), TodayText());
                                   EXPECT_EQ(TextOf(d, IDC_LABEL_1), STATEMENT_DATE_HINT);
@@ -30,7 +30,8 @@ TEST_F(CreateAccountTest, SavingsIsWrittenByteForByteAndShownInTheCurrentView) {
                                 Type(IDC_ENTRY, "12/1/09"), Click(IDOK)});
   CreateAccount();
 
-  EXPECT_EQ(g_DialogsShown, (std::vector<int>{DLG_NEW_ACCOUNT_NAME, DLG_NEW_ACCOUNT_BALANCE, DLG_NEW_ACCOUNT_DATE}));
+  EXPECT_EQ(g_DialogsShown,
+            (std::vector<int>{DLG_NEW_ACCOUNT_NAME, DLG_NEW_ACCOUNT_BALANCE, DLG_NEW_ACCOUNT_DATE}));
   EXPECT_EQ(ReadBytes(Slot(NEW_ACCOUNT_SLOT)), savings_example::AccountFile());
   EXPECT_EQ(ReadBytes(InfoFile("CHECK1I.TVL")), savings_example::AccountInfoFile());
   ASSERT_EQ(g_Messages.size(), 1u);
@@ -74,7 +75,7 @@ int RecordStateWhenTold(HWND owner, const char* text, const char* title, UINT fl
   char description[128] = "";
   GetWindowTextA(g_FieldHandles[3], description, sizeof description);
   const std::string account = AccountPathSlots[NEW_ACCOUNT_SLOT];
-  g_WhenTold = {windowTitle, ReadBytes(account), Exists(account.substr(0, account.size() - 4) + "I.TVL"),
+  g_WhenTold = {windowTitle,   ReadBytes(account), Exists(account.substr(0, account.size() - 4) + "I.TVL"),
                 AccountIsOpen, g_Register.Count(), description};
   return RecordMessageBox(owner, text, title, flags);
 }
@@ -90,11 +91,11 @@ TEST_F(CreateAccountTest, TheOldAccountIsClosedAndTheNewFileWrittenBeforeTheUser
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_WhenTold.title, "Tarvellan - [Savings]");
   const Bytes example = savings_example::AccountFile();
-  EXPECT_EQ(g_WhenTold.accountFile, Bytes(example.begin(), example.begin() + 128));   // the header alone
+  EXPECT_EQ(g_WhenTold.accountFile, Bytes(example.begin(), example.begin() + 128));  // the header alone
   EXPECT_FALSE(g_WhenTold.infoFileExists);
   EXPECT_TRUE(g_WhenTold.open);
-  EXPECT_EQ(g_WhenTold.rows, 0u);                  // the old register is gone, the first row not yet there
-  EXPECT_EQ(g_WhenTold.firstDescription, "");      // and so is the old grid
+  EXPECT_EQ(g_WhenTold.rows, 0u);  // the old register is gone, the first row not yet there
+  EXPECT_EQ(g_WhenTold.firstDescription, "");  // and so is the old grid
   EXPECT_EQ(ReadBytes(Slot(NEW_ACCOUNT_SLOT)), example);
 }
 
@@ -117,7 +118,7 @@ struct Refusal {
   int dialogNumber;
   const char* refused;
   const char* title;
-  const char* text;   // null: not compared (the date help holds today's date)
+  const char* text;  // null: not compared (the date help holds today's date)
 };
 
 TEST_F(CreateAccountTest, RefusedEntriesKeepTheirDialogOpenWithTheFocusInTheEntry) {
@@ -135,18 +136,16 @@ TEST_F(CreateAccountTest, RefusedEntriesKeepTheirDialogOpenWithTheFocusInTheEntr
     for (int earlier = DLG_NEW_ACCOUNT_NAME; earlier < r.dialogNumber; ++earlier)
       Expect(earlier, Enter(IDC_ENTRY, answers[earlier - DLG_NEW_ACCOUNT_NAME]));
     // Still open after the refusal: the Cancel that follows reaches it.
-    Expect(r.dialogNumber, {Type(IDC_ENTRY, r.refused), Click(IDOK),
-                            [](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_ENTRY)); },
-                            Click(IDCANCEL)});
+    Expect(r.dialogNumber,
+           {Type(IDC_ENTRY, r.refused), Click(IDOK),
+            [](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_ENTRY)); }, Click(IDCANCEL)});
     g_Messages.clear();
     CreateAccount();
     ASSERT_EQ(g_Messages.size(), 1u);
     const ShownMessage& refusal = g_Messages.front();
     EXPECT_EQ(refusal.title, r.title);
-    if (r.text != nullptr) {
-      EXPECT_EQ(refusal.text, r.text);
-    }
-    EXPECT_NE(refusal.owner, main_);   // the dialog owns its refusals
+    if (r.text != nullptr) { EXPECT_EQ(refusal.text, r.text); }
+    EXPECT_NE(refusal.owner, main_);  // the dialog owns its refusals
     EXPECT_EQ(refusal.focusId, IDC_ENTRY);
     EXPECT_EQ(refusal.flags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
     EXPECT_FALSE(AccountIsOpen);
@@ -163,10 +162,14 @@ TEST_F(CreateAccountTest, TheDateRefusalListsTheFormatsWithTodaysDate) {
   const std::string compact = today.substr(0, 2) + today.substr(3, 2) + today.substr(6, 2);
   EXPECT_EQ(g_Messages[0].text,
             "Enter a valid date in one of the following formats: \n\n"
-            "    MM/DD/YY (i.e. " + today + ") - leading zeros not required\n"
-            "    MM DD YY (i.e. " + today.substr(0, 2) + " " + today.substr(3, 2) + " " + today.substr(6, 2) +
-            ") - leading zeros not required\n"
-            "    MMDDYY (i.e. " + compact + ") - leading zeros required");
+            "    MM/DD/YY (i.e. " +
+                today +
+                ") - leading zeros not required\n"
+                "    MM DD YY (i.e. " +
+                today.substr(0, 2) + " " + today.substr(3, 2) + " " + today.substr(6, 2) +
+                ") - leading zeros not required\n"
+                "    MMDDYY (i.e. " +
+                compact + ") - leading zeros required");
 }
 
 TEST_F(CreateAccountTest, ALargeNegativeBalanceIsAcceptedAsAPayment) {
@@ -185,16 +188,15 @@ TEST_F(CreateAccountTest, ALargeNegativeBalanceIsAcceptedAsAPayment) {
 }
 
 TEST_F(CreateAccountTest, TheNameIsReadAsAtMost88Characters) {
-  Expect(DLG_NEW_ACCOUNT_NAME, {[](HWND d) {
-                                  EXPECT_EQ(SendDlgItemMessageA(d, IDC_ENTRY, EM_GETLIMITTEXT, 0, 0), 88);
-                                },
-                                Type(IDC_ENTRY, std::string(100, 'n')), Click(IDOK)});
+  Expect(DLG_NEW_ACCOUNT_NAME,
+         {[](HWND d) { EXPECT_EQ(SendDlgItemMessageA(d, IDC_ENTRY, EM_GETLIMITTEXT, 0, 0), 88); },
+          Type(IDC_ENTRY, std::string(100, 'n')), Click(IDOK)});
   Expect(DLG_NEW_ACCOUNT_BALANCE, Enter(IDC_ENTRY, ""));
   Expect(DLG_NEW_ACCOUNT_DATE, Enter(IDC_ENTRY, "1/5/09"));
   CreateAccount();
   EXPECT_EQ(std::string(OpenAccountHeader.accountName), std::string(88, 'n'));
   const double balance = OpenAccountHeader.statementBalance;
-  EXPECT_EQ(balance, 0.0);   // an empty balance means 0
+  EXPECT_EQ(balance, 0.0);  // an empty balance means 0
 }
 
 TEST_F(CreateAccountTest, CancelInAnyDialogLeavesTheOpenAccountAndWritesNothing) {
@@ -203,7 +205,8 @@ TEST_F(CreateAccountTest, CancelInAnyDialogLeavesTheOpenAccountAndWritesNothing)
     SCOPED_TRACE(cancelled);
     OpenSlot(NEW_ACCOUNT_SLOT);
     const char* answers[] = {"Second", "10", "1/5/09"};
-    for (int step = 0; step < cancelled; ++step) Expect(DLG_NEW_ACCOUNT_NAME + step, Enter(IDC_ENTRY, answers[step]));
+    for (int step = 0; step < cancelled; ++step)
+      Expect(DLG_NEW_ACCOUNT_NAME + step, Enter(IDC_ENTRY, answers[step]));
     Expect(DLG_NEW_ACCOUNT_NAME + cancelled, {Type(IDC_ENTRY, answers[cancelled]), Click(IDCANCEL)});
     CreateAccount();
     EXPECT_TRUE(AccountIsOpen);
@@ -218,7 +221,7 @@ TEST_F(CreateAccountTest, CancelInAnyDialogLeavesTheOpenAccountAndWritesNothing)
 TEST_F(CreateAccountTest, NewAccountsTakeTheNextFreeSlotAndNeverTheSampleOne) {
   WriteAccount(NEW_ACCOUNT_SLOT, "First");
   ASSERT_TRUE(FindFreeAccountSlot());
-  EXPECT_EQ(std::string(CurrentAccountPath), Slot(3));   // CHECK2.TVL; SAMPLE.TVL is left out
+  EXPECT_EQ(std::string(CurrentAccountPath), Slot(3));  // CHECK2.TVL; SAMPLE.TVL is left out
   WriteAccount(3, "Second");
   ASSERT_TRUE(FindFreeAccountSlot());
   EXPECT_EQ(std::string(CurrentAccountPath), Slot(4));

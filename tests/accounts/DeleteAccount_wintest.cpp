@@ -55,13 +55,12 @@ TEST_F(DeleteWithAccounts, AFileThatCannotBeDeletedIsNotToldOfAndIsListedAgain) 
   ASSERT_TRUE(held && held->held());
   EXPECT_TRUE(g_Messages.empty());
   EXPECT_TRUE(Exists(Slot(SAMPLE_SLOT)));
-  EXPECT_FALSE(Exists(InfoFile("SAMPLEI.TVL")));   // its account-info file went all the same
+  EXPECT_FALSE(Exists(InfoFile("SAMPLEI.TVL")));  // its account-info file went all the same
   EXPECT_EQ(Title(), "Tarvellan - [Household]");
   held.reset();
-  Expect(DLG_DELETE_ACCOUNT, {[](HWND d) {
-                                EXPECT_EQ(SendDlgItemMessageA(d, IDC_ACCOUNT_LIST, LB_GETCOUNT, 0, 0), 2);
-                              },
-                              Click(IDCANCEL)});
+  Expect(DLG_DELETE_ACCOUNT,
+         {[](HWND d) { EXPECT_EQ(SendDlgItemMessageA(d, IDC_ACCOUNT_LIST, LB_GETCOUNT, 0, 0), 2); },
+          Click(IDCANCEL)});
   DeleteAccount();
 }
 
@@ -91,7 +90,7 @@ TEST_F(DeleteWithAccounts, DeletingTheOpenAccountEmptiesTheWindowAndForgetsIt) {
   EXPECT_EQ(Title(), "Tarvellan");
   EXPECT_EQ(Field(0, 3), "");
   EXPECT_EQ(Box(ENDING_BALANCE_BOX_ID), "");
-  EXPECT_EQ(std::string(CurrentAccountPath), NEW_MARKER);   // the options keep no recent account
+  EXPECT_EQ(std::string(CurrentAccountPath), NEW_MARKER);  // the options keep no recent account
   EXPECT_EQ(std::string(g_Options.record.recentPath, sizeof g_Options.record.recentPath),
             std::string(sizeof g_Options.record.recentPath, '\0'));
   EXPECT_EQ(g_MainCommands, std::vector<int>{CMD_QUIT});

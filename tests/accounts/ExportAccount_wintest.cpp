@@ -79,7 +79,8 @@ TEST_F(ExportAccountTest, TheDialogProposesTheAccountInDocumentsAndTheTypeChoose
   EXPECT_EQ(g_Answer.proposed, export_fixture::PROPOSED_NAME);
   EXPECT_STREQ(seen.lpstrInitialDir, "C:\\users\\someone\\Documents");
   EXPECT_STREQ(seen.lpstrTitle, "Export Account Data");
-  EXPECT_EQ(std::string(seen.lpstrFilter, sizeof EXPORT_FILTER), std::string(EXPORT_FILTER, sizeof EXPORT_FILTER));
+  EXPECT_EQ(std::string(seen.lpstrFilter, sizeof EXPORT_FILTER),
+            std::string(EXPORT_FILTER, sizeof EXPORT_FILTER));
   EXPECT_EQ(seen.nFilterIndex, EXPORT_QIF_FILTER);
   EXPECT_TRUE(seen.Flags & OFN_OVERWRITEPROMPT);
 }

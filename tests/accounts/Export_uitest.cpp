@@ -36,7 +36,8 @@ class Export : public AppTest {
     Window list = app.WaitForDialog("Open Existing Account");
     EXPECT_TRUE(list);
     list.Child(IDOK).Press();
-    EXPECT_TRUE(app.WaitForText(app.Main(), std::string("Tarvellan - [") + export_fixture::ACCOUNT_NAME + "]"));
+    EXPECT_TRUE(
+        app.WaitForText(app.Main(), std::string("Tarvellan - [") + export_fixture::ACCOUNT_NAME + "]"));
     return app;
   }
 };
@@ -133,7 +134,6 @@ TEST_F(Export, AFileIsReplacedOnlyWhenTheUserSaysSoAndCancelWritesNothing) {
   EXPECT_EQ(app.Main().Child(ENDING_BALANCE_BOX_ID).Text(), "999,736.73");
 }
 
-
 // A typed name without the type's extension gets it: the file written is then not the one the
 // Save As dialog asked about, so the question is asked again for the file that is written.
 TEST_F(Export, AFileTheTypesExtensionLeadsToIsReplacedOnlyWhenTheUserSaysSo) {
@@ -169,9 +169,9 @@ TEST_F(Export, AFileTheTypesExtensionLeadsToIsReplacedOnlyWhenTheUserSaysSo) {
 // With every row reconciled the Current view has none to show, and the register holds an empty
 // row for the user to type in: it is no row of the account, and no export has it.
 TEST_F(Export, TheEmptyRowTheRegisterOffersToTypeInIsNotExported) {
-  App& app = OpenFixture(fixture::AccountFileBytes(export_fixture::ACCOUNT_NAME,
-                                                   {fixture::Row("1/1/09", "", "OPENING BALANCE", 0, 100, true),
-                                                    fixture::Row("1/2/09", "7", "Salary", 0, 50, true)}));
+  App& app = OpenFixture(fixture::AccountFileBytes(
+      export_fixture::ACCOUNT_NAME, {fixture::Row("1/1/09", "", "OPENING BALANCE", 0, 100, true),
+                                     fixture::Row("1/2/09", "7", "Salary", 0, 50, true)}));
   ASSERT_TRUE(app.MenuChecked(CMD_VIEW_CURRENT));
   ExportAs(app, 1, "reconciled.csv");
   EXPECT_EQ(profile().Read(profile().Documents() + "\\reconciled.csv").value_or(Bytes{}),

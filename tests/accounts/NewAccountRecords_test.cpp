@@ -27,9 +27,13 @@ TEST(NewAccountRecords, SavingsHeaderAndFirstRowMatchTheFileBytes) {
 }
 
 TEST(NewAccountRecords, TheSignOfTheBalanceChoosesDepositOrPayment) {
-  struct Case { double balance; double payment; double deposit; };
-  const Case cases[] = {{250.0, 0.0, 250.0}, {-50.0, 50.0, 0.0}, {0.0, 0.0, 0.0},
-                        {-9999999.99, 9999999.99, 0.0}};
+  struct Case {
+    double balance;
+    double payment;
+    double deposit;
+  };
+  const Case cases[] = {
+      {250.0, 0.0, 250.0}, {-50.0, 50.0, 0.0}, {0.0, 0.0, 0.0}, {-9999999.99, 9999999.99, 0.0}};
   for (const Case& c : cases) {
     const ACCOUNTDATA header = BuildNewAccountHeader({"A", c.balance, "20090105", 2009, 5});
     TransactionRecord row;

@@ -109,15 +109,16 @@ TEST_F(Transactions, NoLeavesTheRegisterAndTheFocusAsTheyWere) {
 
 TEST_F(Transactions, TheLastRemainingRowIsNeverDeleted) {
   const TransactionRecord only = Row("1/5/09", "", "Only", 1, 0);
-  for (int command : {CMD_VIEW_CURRENT, CMD_VIEW_ALL}) {   // the rule holds in either view
+  for (int command : {CMD_VIEW_CURRENT, CMD_VIEW_ALL}) {  // the rule holds in either view
     SCOPED_TRACE(command);
     OpenWith({only});
     app().Command(command);
     EXPECT_TRUE(Delete());
-    EXPECT_TRUE(AnswerBox("Delete Transaction",
-                          "An account needs at least one transaction.\nThe transaction you are trying to delete "
-                          "is the last remaining transaction.\nEnter another transaction if you want to delete "
-                          "this transaction."));
+    EXPECT_TRUE(
+        AnswerBox("Delete Transaction",
+                  "An account needs at least one transaction.\nThe transaction you are trying to delete "
+                  "is the last remaining transaction.\nEnter another transaction if you want to delete "
+                  "this transaction."));
     EXPECT_EQ(Text(0, DESC_COL), "Only");
     EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{only}));
     EXPECT_EQ(app().Close(), 0u);

@@ -32,20 +32,20 @@ TEST_F(OpenAccountTest, TheListShowsTheSlotsInOrderAndOpensTheChosenOne) {
   WriteAccount(SAMPLE_SLOT, "Sample Account", {Row("1/5/09", "", "Groceries", 45.5, 0)});
   WriteAccount(NEW_ACCOUNT_SLOT, "Household");
   WriteAccount(3, "Holidays");
-  Expect(DLG_OPEN_ACCOUNT,
-         {[](HWND d) {
-            char title[64] = "";
-            GetWindowTextA(d, title, sizeof title);
-            EXPECT_STREQ(title, "Open Existing Account");
-            EXPECT_EQ(ListItems(d), (std::vector<std::string>{"Household", "Sample Account", "Holidays"}));
-            EXPECT_EQ(Selection(d), 0);
-            EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "CHECK1.TVL");
-            EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_ACCOUNT_LIST));
-          },
-          SelectListItem(IDC_ACCOUNT_LIST, 2),
-          [](HWND d) { EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "CHECK2.TVL"); },
-          SelectListItem(IDC_ACCOUNT_LIST, 1),
-          [](HWND d) { EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "SAMPLE.TVL"); }, Click(IDOK)});
+  Expect(
+      DLG_OPEN_ACCOUNT,
+      {[](HWND d) {
+         char title[64] = "";
+         GetWindowTextA(d, title, sizeof title);
+         EXPECT_STREQ(title, "Open Existing Account");
+         EXPECT_EQ(ListItems(d), (std::vector<std::string>{"Household", "Sample Account", "Holidays"}));
+         EXPECT_EQ(Selection(d), 0);
+         EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "CHECK1.TVL");
+         EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_ACCOUNT_LIST));
+       },
+       SelectListItem(IDC_ACCOUNT_LIST, 2), [](HWND d) { EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "CHECK2.TVL"); },
+       SelectListItem(IDC_ACCOUNT_LIST, 1), [](HWND d) { EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "SAMPLE.TVL"); },
+       Click(IDOK)});
   OpenAccount();
   EXPECT_TRUE(AccountIsOpen);
   EXPECT_EQ(std::string(CurrentAccountPath), Slot(SAMPLE_SLOT));
@@ -54,7 +54,7 @@ TEST_F(OpenAccountTest, TheListShowsTheSlotsInOrderAndOpensTheChosenOne) {
   EXPECT_EQ(Title(), "Tarvellan - [Sample Account]");
   EXPECT_EQ(Field(0, 3), "Groceries");
   EXPECT_EQ(Field(0, 4), "45.50");
-  EXPECT_TRUE(Exists(InfoFile("SAMPLEI.TVL")));   // a missing account-info file is rebuilt
+  EXPECT_TRUE(Exists(InfoFile("SAMPLEI.TVL")));  // a missing account-info file is rebuilt
   EXPECT_TRUE(g_Messages.empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(OpenAccountTest, WithNoAccountFileThereIsNothingToSelect) {
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].text, "There are no accounts to select. Create an account first.");
   EXPECT_EQ(g_Messages[0].title, "No Accounts Found");
-  EXPECT_TRUE(AccountIsOpen);   // the open account stays open
+  EXPECT_TRUE(AccountIsOpen);  // the open account stays open
   EXPECT_EQ(std::string(CurrentAccountPath), Slot(NEW_ACCOUNT_SLOT));
 }
 
@@ -95,12 +95,12 @@ TEST_F(OpenAccountTest, AFileThatIsNotAnAccountIsListedButRefused) {
   Bytes foreign = fixture::AccountFileBytes("Not mine");
   foreign[0] = 0x00;
   WriteBytes(Slot(NEW_ACCOUNT_SLOT), foreign);
-  Expect(DLG_OPEN_ACCOUNT, {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Not mine"}); },
-                            Click(IDOK)});
+  Expect(DLG_OPEN_ACCOUNT,
+         {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Not mine"}); }, Click(IDOK)});
   OpenAccount();
   EXPECT_FALSE(AccountIsOpen);
   EXPECT_EQ(Title(), "Tarvellan");
-  EXPECT_EQ(std::string(CurrentAccountPath), Slot(NEW_ACCOUNT_SLOT));   // kept for the options
+  EXPECT_EQ(std::string(CurrentAccountPath), Slot(NEW_ACCOUNT_SLOT));  // kept for the options
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].text, "This is not a Tarvellan file or the file has been damaged.");
   EXPECT_EQ(g_Messages[0].title, "File Type Error");
@@ -111,8 +111,8 @@ TEST_F(OpenAccountTest, ASlotFileThatCannotBeOpenedIsToldAndLeftOutOfTheList) {
   WriteAccount(SAMPLE_SLOT, "Sample Account");
   const FileHeldOpen held(Slot(SAMPLE_SLOT));
   ASSERT_TRUE(held.held());
-  Expect(DLG_OPEN_ACCOUNT, {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Household"}); },
-                            Click(IDCANCEL)});
+  Expect(DLG_OPEN_ACCOUNT,
+         {[](HWND d) { EXPECT_EQ(ListItems(d), std::vector<std::string>{"Household"}); }, Click(IDCANCEL)});
   OpenAccount();
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].text, "Unable to open account " + Slot(SAMPLE_SLOT) + ".");
@@ -132,7 +132,8 @@ TEST_F(OpenAccountTest, AMissingRequestedFileCannotBeOpened) {
 
 TEST_F(OpenAccountTest, AThousandRowsShowTheLast18AboveOneEmptyGridRow) {
   std::vector<TransactionRecord> rows;
-  for (int i = 0; i < 1000; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1.0, 0));
+  for (int i = 0; i < 1000; ++i)
+    rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1.0, 0));
   WriteAccount(NEW_ACCOUNT_SLOT, "Busy", rows);
   g_Register.SetView(RegisterView::All);
   OpenSlot(NEW_ACCOUNT_SLOT);
@@ -163,7 +164,7 @@ TEST_F(OpenAccountTest, AllRowsReconciledShowOneEmptyRowWithTheOpeningBalance) {
 TEST_F(OpenAccountTest, SavingWithNoAccountOpenWritesNothing) {
   RowsModified = true;
   SaveAccount();
-  EXPECT_FALSE(RowsModified);   // cleared before the check, so the next change saves again
+  EXPECT_FALSE(RowsModified);  // cleared before the check, so the next change saves again
   ASSERT_EQ(g_Messages.size(), 1u);
   EXPECT_EQ(g_Messages[0].text, "There is no open account to save.");
   EXPECT_EQ(g_Messages[0].title, "File Error");
@@ -171,9 +172,9 @@ TEST_F(OpenAccountTest, SavingWithNoAccountOpenWritesNothing) {
 }
 
 TEST_F(OpenAccountTest, BalancesBeyondTheDisplayAreToldAndTheAccountStillOpens) {
-  WriteAccount(NEW_ACCOUNT_SLOT, "Rich",
-               {Row("1/5/09", "", "OPENING BALANCE", 0, 9999999.99, true),
-                Row("1/6/09", "", "Bonus", 0, 0.02)});
+  WriteAccount(
+      NEW_ACCOUNT_SLOT, "Rich",
+      {Row("1/5/09", "", "OPENING BALANCE", 0, 9999999.99, true), Row("1/6/09", "", "Bonus", 0, 0.02)});
   CopyText(RequestedAccountPath, AccountPathSlots[NEW_ACCOUNT_SLOT]);
   OpenAccount();
   EXPECT_TRUE(AccountIsOpen);
@@ -189,7 +190,8 @@ TEST_F(OpenAccountTest, CreatingOrOpeningClosesTheFindDialogFirst) {
   WriteAccount(NEW_ACCOUNT_SLOT, "Household");
   for (bool creating : {true, false}) {
     SCOPED_TRACE(creating ? "create" : "open");
-    HWND find = CreateWindowExA(0, "STATIC", "Find", WS_POPUP, 0, 0, 10, 10, main_, nullptr, g_hInstance, nullptr);
+    HWND find =
+        CreateWindowExA(0, "STATIC", "Find", WS_POPUP, 0, 0, 10, 10, main_, nullptr, g_hInstance, nullptr);
     FindDialogWindow = find;
     if (creating) {
       Expect(DLG_NEW_ACCOUNT_NAME, {Click(IDCANCEL)});

@@ -69,8 +69,9 @@ class PasswordCommandsTest : public AccountsUiTest {
 
   // The command's dialogs are gone and the register has the focus again.
   void ExpectBackInTheRegister(App& app) {
-    EXPECT_TRUE(app.WaitUntil([&] { return app.FocusId() >= FIRST_FIELD_ID && app.FocusId() < OPENING_BALANCE_BOX_ID; },
-                              "the focus back in the register"));
+    EXPECT_TRUE(app.WaitUntil(
+        [&] { return app.FocusId() >= FIRST_FIELD_ID && app.FocusId() < OPENING_BALANCE_BOX_ID; },
+        "the focus back in the register"));
     EXPECT_FALSE(app.FindDialog([](const Window&) { return true; }));
   }
 };
@@ -111,8 +112,9 @@ TEST_F(PasswordCommandsTest, CreateRefusesBadPasswordsAndTheNextStartAsksForTheN
   EXPECT_EQ(PasswordIn(Options()), "Abc 1234");
 
   app.Command(CMD_CREATE_PASSWORD);
-  ASSERT_TRUE(AnswerBox(app, "Password Protect", "You already have a password.\nSelect \"Change Password\" instead."));
-  app.Kill();   // no exit that writes the options
+  ASSERT_TRUE(AnswerBox(app, "Password Protect",
+                        "You already have a password.\nSelect \"Change Password\" instead."));
+  app.Kill();  // no exit that writes the options
 
   App& next = Restart("Abc 1234");
   EXPECT_EQ(next.Close(), 0u);
@@ -132,13 +134,18 @@ TEST_F(PasswordCommandsTest, ChangeChecksTheOldPasswordAndBothLengthsAndTheNextS
   EXPECT_EQ(Options(), before);
   ExpectBackInTheRegister(app);
 
-  struct Refusal { const char* oldText; const char* newText; const char* title; const char* message; };
+  struct Refusal {
+    const char* oldText;
+    const char* newText;
+    const char* title;
+    const char* message;
+  };
   const Refusal refusals[] = {
       {"", "New-pw", "Password Error", OLD_LENGTH},
       {"Old-pw-123", "New-pw", "Password Error", OLD_LENGTH},
       {"Old-pw", "", "Password Error", NEW_LENGTH},
       {"Old-pw", "New-pw-123", "Password Error", NEW_LENGTH},
-      {"", "", "Password Error", OLD_LENGTH},          // the old one is told first
+      {"", "", "Password Error", OLD_LENGTH},  // the old one is told first
       {"old-pw", "New-pw", "Password Incorrect", OLD_INCORRECT},
       {"Old-pw ", "New-pw", "Password Incorrect", OLD_INCORRECT},
   };
@@ -210,7 +217,8 @@ TEST_F(PasswordCommandsTest, RemoveAsksForThePasswordAndAConfirmationAndTheNextS
   app.Command(CMD_REMOVE_PASSWORD);
   ASSERT_TRUE(AnswerBox(app, "Remove Password", "You have not created a password."));
   app.Command(CMD_CHANGE_PASSWORD);
-  ASSERT_TRUE(AnswerBox(app, "Password Protect", "You do not have a password.\nSelect \"Create Password\" instead."));
+  ASSERT_TRUE(
+      AnswerBox(app, "Password Protect", "You do not have a password.\nSelect \"Create Password\" instead."));
   EXPECT_EQ(Options(), OptionsFile(profile().AccountFile(), ""));
   app.Kill();
 

@@ -32,14 +32,25 @@ DialogAction TypeOldAndNew(const char* oldText, const char* newText) {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"create", CreatePassword, "", "new1",
-       {{DLG_CREATE_PASSWORD, Enter(IDC_PASSWORD, "new1")}, {DLG_CONFIRM_PASSWORD, Enter(IDC_PASSWORD, "new1")}},
+      {"create",
+       CreatePassword,
+       "",
+       "new1",
+       {{DLG_CREATE_PASSWORD, Enter(IDC_PASSWORD, "new1")},
+        {DLG_CONFIRM_PASSWORD, Enter(IDC_PASSWORD, "new1")}},
        "Password Set"},
-      {"change", ChangePassword, "old1", "new1",
+      {"change",
+       ChangePassword,
+       "old1",
+       "new1",
        {{DLG_CHANGE_PASSWORD, {TypeOldAndNew("old1", "new1"), Click(IDOK)}},
         {DLG_CONFIRM_NEW_PASSWORD, Enter(IDC_PASSWORD, "new1")}},
        "New Password Set"},
-      {"remove", RemovePassword, "old1", "", {{DLG_REMOVE_PASSWORD, Enter(IDC_PASSWORD, "old1")}},
+      {"remove",
+       RemovePassword,
+       "old1",
+       "",
+       {{DLG_REMOVE_PASSWORD, Enter(IDC_PASSWORD, "old1")}},
        "Password Protect"},
   };
   return commands;
@@ -63,7 +74,9 @@ class PasswordCommandsTest : public AccountsTest {
     CopyText(g_Options.record.password, password);
     ASSERT_TRUE(g_Options.WriteOptions());
   }
-  std::string Stored() const { return std::string(g_Options.record.password, strnlen(g_Options.record.password, 9)); }
+  std::string Stored() const {
+    return std::string(g_Options.record.password, strnlen(g_Options.record.password, 9));
+  }
 
   std::string optionsPath_;
 };
@@ -101,7 +114,8 @@ TEST_F(PasswordCommandsTest, AChangeTheOptionsFileCannotTakeIsNotReportedAsMade)
     EXPECT_EQ(Stored(), c.storedBefore);
     EXPECT_EQ(ReadBytes(optionsPath_), before);
     ASSERT_FALSE(g_Messages.empty());
-    EXPECT_EQ(g_Messages.back().text, "Tarvellan could not write its options file.\nYour password has not been changed.");
+    EXPECT_EQ(g_Messages.back().text,
+              "Tarvellan could not write its options file.\nYour password has not been changed.");
     EXPECT_EQ(g_Messages.back().title, "Password Error");
     for (const ShownMessage& m : g_Messages) EXPECT_NE(m.title, c.doneTitle);
   }

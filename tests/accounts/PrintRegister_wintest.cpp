@@ -43,7 +43,8 @@ void CALLBACK PressCancel(HWND, UINT, UINT_PTR timer, DWORD) {
   g_Seen.spooler = TextOf(dialog, IDC_LABEL_1);
   g_Seen.mainEnabled = IsWindowEnabled(g_Main) != FALSE;
   KillTimer(nullptr, timer);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
 }
 
 bool AnswerPrintDialog(PRINTDLGA& dialog, DWORD& error) {
@@ -51,7 +52,9 @@ bool AnswerPrintDialog(PRINTDLGA& dialog, DWORD& error) {
   EXPECT_TRUE(dialog.Flags & PD_RETURNDC);
   error = 0;
   switch (g_Printer) {
-    case Printer::Test: dialog.hDC = CreateDCA("WINSPOOL", test_printer::PRINTER_NAME, nullptr, nullptr); break;
+    case Printer::Test:
+      dialog.hDC = CreateDCA("WINSPOOL", test_printer::PRINTER_NAME, nullptr, nullptr);
+      break;
     case Printer::Memory: dialog.hDC = CreateCompatibleDC(nullptr); break;
     case Printer::None: error = PDERR_NODEFAULTPRN; return false;
     case Printer::Cancelled: return false;
@@ -68,7 +71,8 @@ class PrintRegisterTest : public AccountsTest {
     printed_ = folder_ + "printed.ps";
     ASSERT_EQ(test_printer::InstallPrinter(printed_), "");
     std::vector<TransactionRecord> rows;
-    for (int i = 1; i <= 150; ++i) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
+    for (int i = 1; i <= 150; ++i)
+      rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(i)).c_str(), 1, 0));
     WriteAccount(NEW_ACCOUNT_SLOT, "Household", rows);
     OpenSlot(NEW_ACCOUNT_SLOT);
     g_Main = main_;
@@ -108,7 +112,8 @@ TEST_F(PrintRegisterTest, NoPrinterOrARefusedJobSaysUnableToPrintAndACancelSaysN
     bool told;
   };
   const Bytes before = ReadBytes(Slot(NEW_ACCOUNT_SLOT));
-  for (const Case& c : {Case{Printer::None, true}, Case{Printer::Memory, true}, Case{Printer::Cancelled, false}}) {
+  for (const Case& c :
+       {Case{Printer::None, true}, Case{Printer::Memory, true}, Case{Printer::Cancelled, false}}) {
     SCOPED_TRACE(static_cast<int>(c.printer));
     g_Printer = c.printer;
     g_Messages.clear();

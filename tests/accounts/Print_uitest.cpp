@@ -88,8 +88,9 @@ class Print : public AppTest {
     EXPECT_TRUE(system);
     if (!system) return {};
     system.Child(IDOK).Press();
-    EXPECT_TRUE(app.WaitUntil([&] { return app.Main().IsEnabled() && !app.FindMessageBox() && FileExists(printed_); },
-                              "the job written to " + printed_));
+    EXPECT_TRUE(
+        app.WaitUntil([&] { return app.Main().IsEnabled() && !app.FindMessageBox() && FileExists(printed_); },
+                      "the job written to " + printed_));
     std::vector<std::string> pages = test_printer::PagesOfPostScript(printed_, profile().Root());
     EXPECT_FALSE(pages.empty()) << "Ghostscript read no page of " << printed_;
     return pages;
@@ -137,13 +138,17 @@ TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
     const char* name;
     int box;
   };
-  for (const Bad& bad : {Bad{"13/45/09", "1/13/09", "Range From", IDC_PRINT_FROM}, Bad{"1/31/09", "1/13", "Range To", IDC_PRINT_TO}}) {
+  for (const Bad& bad : {Bad{"13/45/09", "1/13/09", "Range From", IDC_PRINT_FROM},
+                         Bad{"1/31/09", "1/13", "Range To", IDC_PRINT_TO}}) {
     SCOPED_TRACE(bad.name);
     ChooseRange(app, dialog, bad.from, bad.to);
     Window box = app.WaitForMessageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box.Title(), "Incorrect Date Format");
-    EXPECT_EQ(box.MessageText().rfind(std::string("Enter a valid \"") + bad.name + "\" date in one of the following formats: ", 0), 0u)
+    EXPECT_EQ(
+        box.MessageText().rfind(
+            std::string("Enter a valid \"") + bad.name + "\" date in one of the following formats: ", 0),
+        0u)
         << box.MessageText();
     ASSERT_TRUE(app.Answer(box, IDOK));
     EXPECT_TRUE(dialog.IsVisible());
@@ -165,8 +170,8 @@ TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
     last = at;
   }
   std::size_t previous = last;
-  for (const char* row : {"01/13/09", "Smith, \"Bob\" & Co", "-250.76", "01/15/09", "Caf\xC3\xA9 Rouge", "12.50", "-263.26",
-                          "01/31/09", "Salary", "999,999.99", "999,736.73"}) {
+  for (const char* row : {"01/13/09", "Smith, \"Bob\" & Co", "-250.76", "01/15/09", "Caf\xC3\xA9 Rouge",
+                          "12.50", "-263.26", "01/31/09", "Salary", "999,999.99", "999,736.73"}) {
     const std::size_t at = page.find(row, previous);
     EXPECT_NE(at, std::string::npos) << row << " after the one before it in\n" << page;
     if (at != std::string::npos) previous = at;
@@ -184,7 +189,7 @@ TEST_F(Print, ARangeOfAHundredRowsTakesTwoPagesEachWithItsHeading) {
   app.Command(CMD_PRINT);
   Window dialog = app.WaitForDialog("Print Range");
   ASSERT_TRUE(dialog);
-  ChooseRange(app, dialog, "01/06/09", "04/15/09");   // rows 6 to 105
+  ChooseRange(app, dialog, "01/06/09", "04/15/09");  // rows 6 to 105
   const std::vector<std::string> pages = PrintOnTestPrinter(app);
   ASSERT_EQ(pages.size(), 2u);
   std::string all;

@@ -19,8 +19,9 @@ class AccountCommandsTest : public AccountsUiTest {
   // The account Household, the recent one, opened from the start-up dialog. Every row is
   // reconciled, so the register shows the blank row to type in.
   App& StartWithAccount() {
-    WriteAccount("CHECK1.TVL", "Household",
-                 {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
+    WriteAccount(
+        "CHECK1.TVL", "Household",
+        {Row("1/5/09", "", "OPENING BALANCE", 0, 250, true), Row("1/5/09", "", "Salary", 0, 50, true)});
     EXPECT_TRUE(profile().Write(profile().OptionsFile(), OptionsFile(profile().AccountFile(), "")));
     return Restart("Tarvellan - [Household]");
   }
@@ -63,7 +64,8 @@ class AccountCommandsTest : public AccountsUiTest {
 
   static std::vector<std::string> BoxTexts(const Window& dialog) {
     std::vector<std::string> texts;
-    for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) texts.push_back(dialog.Child(IDC_INFO_INSTITUTION + i).Text());
+    for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i)
+      texts.push_back(dialog.Child(IDC_INFO_INSTITUTION + i).Text());
     return texts;
   }
 };
@@ -89,10 +91,12 @@ TEST_F(AccountCommandsTest, RenameRefusesAnEmptyNameAndWritesTheNewNameAtOnce) {
   EXPECT_EQ(AccountBytes(), before);
 
   // The box takes the header's 88 characters; the rest of the file, the blank row left out, stays.
-  const std::string longName = "The joint account of the household, kept for the rent, the bills and the car, since 2009";
+  const std::string longName =
+      "The joint account of the household, kept for the rent, the bills and the car, since 2009";
   ASSERT_EQ(longName.size(), 88u);
   Rename(app, longName + "XYZ");
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Main().Title() != "Tarvellan - [Household]"; }, "the new title"));
+  ASSERT_TRUE(
+      app.WaitUntil([&] { return app.Main().Title() != "Tarvellan - [Household]"; }, "the new title"));
   EXPECT_EQ(AccountBytes(), Renamed(*before, longName));
 
   Rename(app, "Joint");
@@ -100,7 +104,8 @@ TEST_F(AccountCommandsTest, RenameRefusesAnEmptyNameAndWritesTheNewNameAtOnce) {
   EXPECT_EQ(AccountBytes(), Renamed(*before, "Joint"));
   for (int command : {CMD_OPEN_ACCOUNT, CMD_DELETE_ACCOUNT}) {
     app.Command(command);
-    Window list = app.WaitForDialog(command == CMD_OPEN_ACCOUNT ? "Open Existing Account" : "Delete Existing Account");
+    Window list =
+        app.WaitForDialog(command == CMD_OPEN_ACCOUNT ? "Open Existing Account" : "Delete Existing Account");
     ASSERT_TRUE(list);
     EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), std::vector<std::string>{"Joint"});
     ASSERT_TRUE(app.Answer(list, IDCANCEL));
@@ -120,7 +125,7 @@ TEST_F(AccountCommandsTest, RenameLeavesARowBeingTypedToBeSavedWhenItIsDone) {
   App& app = StartWithAccount();
   const std::optional<Bytes> before = AccountBytes();
   ASSERT_TRUE(before);
-  ASSERT_EQ(app.FocusId(), FIRST_FIELD_ID + 1);   // the blank row's date
+  ASSERT_EQ(app.FocusId(), FIRST_FIELD_ID + 1);  // the blank row's date
   app.Type("1/6/09");
   app.Press("Tab Tab");
   app.Type("Coffee");
@@ -130,7 +135,7 @@ TEST_F(AccountCommandsTest, RenameLeavesARowBeingTypedToBeSavedWhenItIsDone) {
   EXPECT_EQ(AccountBytes(), Renamed(*before, "Joint"));
   EXPECT_EQ(Cell(app, 0, 3), "Coffee");
 
-  ASSERT_EQ(app.Close(), 0u);   // the row is committed and saved on the way out
+  ASSERT_EQ(app.Close(), 0u);  // the row is committed and saved on the way out
   const std::optional<Bytes> after = AccountBytes();
   ASSERT_TRUE(after);
   ASSERT_EQ(after->size(), before->size() + 128);
@@ -156,10 +161,12 @@ TEST_F(AccountCommandsTest, AccountInfoKeepsTheSevenTextsWithTheirLineBreaksAndC
 
   // Each box takes 255 characters; in the two that take several lines a break counts two.
   const std::string institution = "First Bank of Tarvel " + std::string(240, 'x');
-  const std::vector<std::string> typed = {institution, "1 Main St\nSpringfield", "555-0100",
-                                          "00-1234-5678", "Checking", "1.25", "Opened 2009\nFree checks"};
-  const std::vector<std::string> kept = {institution.substr(0, 255), "1 Main St\r\nSpringfield", "555-0100",
-                                         "00-1234-5678", "Checking", "1.25", "Opened 2009\r\nFree checks"};
+  const std::vector<std::string> typed = {
+      institution, "1 Main St\nSpringfield",  "555-0100", "00-1234-5678", "Checking",
+      "1.25",      "Opened 2009\nFree checks"};
+  const std::vector<std::string> kept = {
+      institution.substr(0, 255),  "1 Main St\r\nSpringfield", "555-0100", "00-1234-5678", "Checking", "1.25",
+      "Opened 2009\r\nFree checks"};
   app.Command(CMD_ACCOUNT_INFO);
   dialog = app.WaitForDialog("Checking Account Info");
   ASSERT_TRUE(dialog);

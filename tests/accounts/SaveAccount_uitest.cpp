@@ -16,7 +16,8 @@ constexpr char SAVE_ERROR_TEXT[] =
     "Cannot save Tarvellan data because there is not enough free disk space.\n"
     "Delete files to free disk space and then try again.";
 constexpr char CLOSE_TITLE[] = "Exit Tarvellan";
-constexpr char CLOSE_QUESTION[] = "Tarvellan could not save your latest changes.\nClose anyway and lose them?";
+constexpr char CLOSE_QUESTION[] =
+    "Tarvellan could not save your latest changes.\nClose anyway and lose them?";
 
 const TransactionRecord LUNCH = Row("12/15/09", "", "Lunch", 8, 0);
 const TransactionRecord BUS = Row("12/16/09", "", "Bus", 2, 0);
@@ -41,8 +42,8 @@ class FailedSave : public EditingTest {
     const bool yesAndNo = box.Child(IDYES) && box.Child(IDNO) && !box.Child(IDOK);
     app().Answer(box, button);
     if (title == CLOSE_TITLE && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "box \"" << title << "\": \"" << text << "\""
-                                         << (yesAndNo ? "" : " without Yes and No alone");
+    return ::testing::AssertionFailure()
+           << "box \"" << title << "\": \"" << text << "\"" << (yesAndNo ? "" : " without Yes and No alone");
   }
 
   // A second account, "Savings", second in the account list.
@@ -86,7 +87,7 @@ TEST_F(FailedSave, TheNextCommitSavesWhatTheFailedSaveCouldNot) {
   EXPECT_EQ(FileBytes(), opened) << "a failed save leaves the old file as it was";
   EXPECT_TRUE(FocusIs(1, DESC_COL));
 
-  app().Press("Up");   // leaving an unchanged row, which on its own would not save
+  app().Press("Up");  // leaving an unchanged row, which on its own would not save
   EXPECT_TRUE(NoMessageBox());
   EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{DINNER, BUS}));
   EXPECT_EQ(app().Close(), 0u);
@@ -120,7 +121,8 @@ TEST_F(FailedSave, LeavingTheBlankRowAfterAFailedSaveStillSaves) {
   }
   ClickCell(0, DESC_COL);
   EXPECT_TRUE(NoMessageBox());
-  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{LUNCH, Row("12/16/09", "", "Taxi", 2, 0)}));
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe(std::vector<TransactionRecord>{LUNCH, Row("12/16/09", "", "Taxi", 2, 0)}));
   EXPECT_EQ(app().Close(), 0u);
 }
 
@@ -182,9 +184,9 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
 
     app().Command(c.command);
-    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));   // the check before the command
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // the check before the command
     AnswerDialogsOf(c.command, true);
-    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));   // once more before the close
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // once more before the close
     EXPECT_TRUE(AnswerCloseQuestion(IDNO));
     EXPECT_TRUE(NoMessageBox());
     EXPECT_EQ(app().Main().Title(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]");
@@ -195,7 +197,7 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     Window box = app().WaitForMessageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box.Title(), SAVE_ERROR_TITLE);
-    held.Release();   // before the command's dialogs
+    held.Release();  // before the command's dialogs
     EXPECT_EQ(FileBytes(), opened);
     app().Answer(box, IDOK);
     AnswerDialogsOf(c.command, false);
@@ -217,13 +219,13 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
 TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
   const struct {
     const char* name;
-    const char* keysFirst;   // from the blank last row
+    const char* keysFirst;  // from the blank last row
     int command;
     const char* typedAfter;  // into the focused cell once the file is free, before Exit
   } cases[] = {
       {"View All from the blank last row", "", CMD_VIEW_ALL, ""},
       {"Date Format from the blank last row", "", CMD_DATE_MMDDYY, ""},
-      {"New Transaction on a record", "Up", CMD_NEW_TRANSACTION, "12/14/09"},   // the new row's date
+      {"New Transaction on a record", "Up", CMD_NEW_TRANSACTION, "12/14/09"},  // the new row's date
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

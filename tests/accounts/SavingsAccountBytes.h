@@ -26,7 +26,7 @@ inline std::vector<std::uint8_t> AccountFile() {
   Put(bytes, 128 + 2, KEY_20091201);
   Put(bytes, 128 + 11, YEAR_2009_DAY_335);
   Put(bytes, 128 + 22, {'O', 'P', 'E', 'N', 'I', 'N', 'G', ' ', 'B', 'A', 'L', 'A', 'N', 'C', 'E'});
-  Put(bytes, 128 + 120, BALANCE_1234_56);   // the deposit; the payment at 112 stays zero
+  Put(bytes, 128 + 120, BALANCE_1234_56);  // the deposit; the payment at 112 stays zero
   return bytes;
 }
 

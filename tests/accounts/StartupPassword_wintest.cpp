@@ -19,11 +19,14 @@ TEST_F(StartupPasswordTest, WithoutAPasswordNothingIsAsked) {
 }
 
 TEST_F(StartupPasswordTest, OnlyTheExactTextOfTheFirstEightCharactersPasses) {
-  struct Attempt { const char* typed; bool passes; };
+  struct Attempt {
+    const char* typed;
+    bool passes;
+  };
   const Attempt attempts[] = {
-      {"Secret12", true},      {"secret12", false},     {"Secret1", false},
-      {"Secret12 ", true},     // the ninth character is not read
-      {"Secret12xyz", true},   {" Secret12", false},    {"", false},
+      {"Secret12", true},    {"secret12", false},  {"Secret1", false},
+      {"Secret12 ", true},  // the ninth character is not read
+      {"Secret12xyz", true}, {" Secret12", false}, {"", false},
   };
   SetPassword("Secret12");
   ASSERT_TRUE(StartupPasswordIsSet());
@@ -47,10 +50,9 @@ TEST_F(StartupPasswordTest, RetryAsksAgainAsOftenAsNeeded) {
   SetPassword("abc");
   for (int wrong = 0; wrong < 3; ++wrong) {
     Expect(DLG_PASSWORD, Enter(IDC_PASSWORD, "ABC"));
-    Expect(DLG_PASSWORD_INCORRECT, {[](HWND d) {
-                                      EXPECT_EQ(TextOf(d, IDC_LABEL_0), "The password you entered is not correct.");
-                                    },
-                                    Click(IDC_RETRY)});
+    Expect(DLG_PASSWORD_INCORRECT,
+           {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_LABEL_0), "The password you entered is not correct."); },
+            Click(IDC_RETRY)});
   }
   Expect(DLG_PASSWORD, Enter(IDC_PASSWORD, "abc"));
   EXPECT_EQ(CheckStartupPassword(main_), PASSWORD_PASSED);

@@ -16,7 +16,9 @@ using Bytes = std::vector<unsigned char>;
 void Put(Bytes& bytes, std::size_t offset, const void* data, std::size_t size) {
   std::memcpy(bytes.data() + offset, data, size);
 }
-void PutText(Bytes& bytes, std::size_t offset, const char* text) { Put(bytes, offset, text, std::strlen(text)); }
+void PutText(Bytes& bytes, std::size_t offset, const char* text) {
+  Put(bytes, offset, text, std::strlen(text));
+}
 void PutU16(Bytes& bytes, std::size_t offset, unsigned value) {
   bytes[offset] = static_cast<unsigned char>(value);
   bytes[offset + 1] = static_cast<unsigned char>(value >> 8);
@@ -76,12 +78,12 @@ TEST(AccountFileFormat, SavingsAccountIsWrittenByteForByte) {
 
 TEST(AccountFileFormat, ReadingGivesHeaderAndRowsAndWritesThemBackUnchanged) {
   Bytes file = SavingsFileBytes();
-  for (int i = 112; i < 128; ++i) file[i] = static_cast<unsigned char>(i);   // reserved bytes kept
+  for (int i = 112; i < 128; ++i) file[i] = static_cast<unsigned char>(i);  // reserved bytes kept
   ACCOUNTDATA header{};
   TransactionList list;
   ASSERT_TRUE(ParseAccountFile(file.data(), file.size(), header, list));
   EXPECT_STREQ(header.accountName, "Savings");
-  const double balance = header.statementBalance;   // packed field: no reference to it
+  const double balance = header.statementBalance;  // packed field: no reference to it
   EXPECT_EQ(balance, 1234.56);
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_STREQ(list.first()->record->description, "OPENING BALANCE");
@@ -94,7 +96,7 @@ TEST(AccountFileFormat, ReadingGivesHeaderAndRowsAndWritesThemBackUnchanged) {
 TEST(AccountFileFormat, RecordCountFollowsTheSizeAndDropsAPartialRecord) {
   struct Case {
     std::size_t size;
-    std::size_t rows;   // rows in the register after reading (an empty file still gets one)
+    std::size_t rows;  // rows in the register after reading (an empty file still gets one)
   };
   const Case cases[] = {{128, 1}, {200, 1}, {255, 1}, {256, 1}, {128 + 3 * 128 + 50, 3}, {128 + 5 * 128, 5}};
   for (const Case& c : cases) {

@@ -21,7 +21,8 @@ namespace {
 // size bytes described "row" and the rest zeros; mark as its first byte.
 Bytes AccountBytes(std::size_t size, unsigned char mark = ACCOUNT_FILE_MARK) {
   ACCOUNTDATA header = fixture::Header("Savings");
-  for (std::size_t i = 0; i < sizeof header.reserved; ++i) header.reserved[i] = static_cast<unsigned char>(0xA0 + i);
+  for (std::size_t i = 0; i < sizeof header.reserved; ++i)
+    header.reserved[i] = static_cast<unsigned char>(0xA0 + i);
   const std::size_t records = size < sizeof header ? 0 : (size - sizeof header) / sizeof(TransactionRecord);
   const std::vector<TransactionRecord> rows(records, fixture::Row("", "", "row", 0, 0));
   Bytes bytes = fixture::AccountFileBytes(header, rows);
@@ -71,8 +72,8 @@ TEST_F(AccountFile, OpensFilesByTheirSizeAndRefusesOthers) {
       EXPECT_TRUE(shown().empty()) << c.name;
       EXPECT_STREQ(header.accountName, "Savings");
     } else {
-      ExpectOneMessage(g_hWnd, "This is not a Tarvellan file or the file has been damaged.", "File Type Error",
-                       MB_OK | MB_ICONINFORMATION);
+      ExpectOneMessage(g_hWnd, "This is not a Tarvellan file or the file has been damaged.",
+                       "File Type Error", MB_OK | MB_ICONINFORMATION);
     }
   }
 }
@@ -99,7 +100,8 @@ TEST_F(AccountFile, AFailureAtAnyStepOfReadingFailsTheWholeOpen) {
     }
     EXPECT_FALSE(opened) << "call " << call;
     EXPECT_TRUE(list.IsEmpty()) << "call " << call;
-    ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error", MB_OK | MB_ICONINFORMATION);
+    ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error",
+                     MB_OK | MB_ICONINFORMATION);
     EXPECT_FALSE(g_DataFile.IsOpen()) << "call " << call;
   }
   EXPECT_GE(call, 4) << "an open, a size and a read at least";
@@ -173,7 +175,8 @@ TEST_F(AccountFile, AFileThatCannotBeOpenedSaysSoWithItsPath) {
     filetest::ShownMessages().clear();
     EXPECT_FALSE(Open(path)) << path;
     EXPECT_TRUE(list.IsEmpty());
-    ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error", MB_OK | MB_ICONINFORMATION);
+    ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error",
+                     MB_OK | MB_ICONINFORMATION);
   }
   CloseHandle(other);
   EXPECT_EQ(filetest::ReadAll(held), AccountBytes(256));
@@ -182,7 +185,8 @@ TEST_F(AccountFile, AFileThatCannotBeOpenedSaysSoWithItsPath) {
 TEST_F(AccountFile, APathLongerThanTheBufferFailsWithItsMessage) {
   const std::string path = PathOf((std::string(260, 'x') + ".TVL").c_str());
   EXPECT_FALSE(Open(path));
-  ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error", MB_OK | MB_ICONINFORMATION);
+  ExpectOneMessage(g_hWnd, "Unable to open account " + path + ".", "File Read Error",
+                   MB_OK | MB_ICONINFORMATION);
   filetest::ShownMessages().clear();
   list.AppendEmpty();
   EXPECT_FALSE(WriteAccountFile(path.c_str(), header, list));

@@ -25,8 +25,8 @@ bool Load(const Bytes& bytes) {
 }
 
 void FillFields() {
-  const char* texts[ACCOUNT_INFO_FIELD_COUNT] = {"First Bank", "1 Main St", "555-0100", "12345678",
-                                                 "Checking", "0.5", "joint account"};
+  const char* texts[ACCOUNT_INFO_FIELD_COUNT] = {"First Bank", "1 Main St", "555-0100",     "12345678",
+                                                 "Checking",   "0.5",       "joint account"};
   for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = texts[i];
 }
 
@@ -65,7 +65,7 @@ TEST_F(AccountInfoFormat, DamagedFilesKeepWhatWasReadBeforeTheDamage) {
   FillFields();
   const Bytes good = Serialized();
   Bytes wrongText = good;
-  wrongText[7] = 'X';   // "VELXRAMX"
+  wrongText[7] = 'X';  // "VELXRAMX"
   Bytes wrongNumber = good;
   wrongNumber[12] = 0xCE;
   // Cut inside text 3: after the version (16), texts 0..2 (4 + 10, 4 + 9, 4 + 8) and 3 bytes of text 3.
@@ -76,8 +76,10 @@ TEST_F(AccountInfoFormat, DamagedFilesKeepWhatWasReadBeforeTheDamage) {
     const Bytes& bytes;
     int keptTexts;
   };
-  const Case cases[] = {{"wrong version text", wrongText, 0}, {"wrong version number", wrongNumber, 0},
-                        {"cut inside text 3", cut, 3}, {"empty", Bytes(), 0}};
+  const Case cases[] = {{"wrong version text", wrongText, 0},
+                        {"wrong version number", wrongNumber, 0},
+                        {"cut inside text 3", cut, 3},
+                        {"empty", Bytes(), 0}};
   for (const Case& c : cases) {
     FillFields();
     EXPECT_FALSE(Load(c.bytes)) << c.name;

@@ -20,7 +20,7 @@ class AccountInfoFile : public filetest::FileTest {
   std::string InfoPath() const { return PathOf("CHECK1I.TVL"); }
   void Fill() {
     const char* texts[ACCOUNT_INFO_FIELD_COUNT] = {"First Bank", "1 Main St", "555-0100", "12345678",
-                                                   "Checking", "0.5", "joint"};
+                                                   "Checking",   "0.5",       "joint"};
     for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = texts[i];
   }
   Bytes SavedWith(int keptTexts) {
@@ -61,7 +61,7 @@ TEST_F(AccountInfoFile, TextsComeBackAndSavingTwiceGivesTheSameBytes) {
 TEST_F(AccountInfoFile, DamagedFilesAreRewrittenWithWhatCouldBeRead) {
   const Bytes full = SavedWith(ACCOUNT_INFO_FIELD_COUNT);
   Bytes wrongText = full;
-  wrongText[6] = 'M';   // "VEMDRAMX"
+  wrongText[6] = 'M';  // "VEMDRAMX"
   const Bytes cutInText3(full.begin(), full.begin() + 16 + 14 + 13 + 12 + 4 + 2);
   struct Case {
     const char* name;
@@ -98,10 +98,10 @@ TEST_F(AccountInfoFile, AFileHeldWhileLoadingIsLeftAloneUntilItIsReadAgain) {
   release.join();
   for (const std::string& field : AccountInfoFields) EXPECT_EQ(field, "");
   EXPECT_EQ(filetest::ReadAll(InfoPath()), saved);
-  AcctInfoCreditCard().Save(AccountPath().c_str());   // as the save after a row commit
+  AcctInfoCreditCard().Save(AccountPath().c_str());  // as the save after a row commit
   EXPECT_EQ(filetest::ReadAll(InfoPath()), saved);
 
-  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());   // the next open reads it
+  AcctInfoCreditCard().LoadSaved(AccountPath().c_str());  // the next open reads it
   EXPECT_EQ(AccountInfoFields[0], "First Bank");
   AccountInfoFields[0] = "Second Bank";
   AcctInfoCreditCard().Save(AccountPath().c_str());

@@ -9,7 +9,8 @@
 namespace editing_test {
 namespace {
 
-constexpr char SHELL_FOLDERS_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+constexpr char SHELL_FOLDERS_KEY[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 constexpr char DATA_SUBFOLDER[] = "\\QuenmarkGames\\Tarvellan\\";
 
 bool MakeFolders(const std::string& path) {
@@ -30,15 +31,16 @@ class DataFilesTest : public EditingTest {
     const std::size_t rootLength = length - name.size() - std::strlen(DATA_SUBFOLDER);
     while (documents.size() < rootLength) {
       std::size_t part = std::min<std::size_t>(rootLength - documents.size() - 1, 60);
-      if (rootLength - documents.size() - 1 - part == 1) --part;   // the last part needs a letter
+      if (rootLength - documents.size() - 1 - part == 1) --part;  // the last part needs a letter
       documents += "\\" + std::string(part, 'd');
     }
     EXPECT_TRUE(MakeFolders(documents)) << documents;
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(key, "Personal", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(documents.c_str()),
-                             static_cast<DWORD>(documents.size() + 1)),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegSetValueExA(key, "Personal", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(documents.c_str()),
+                       static_cast<DWORD>(documents.size() + 1)),
+        ERROR_SUCCESS);
     RegCloseKey(key);
     return documents + DATA_SUBFOLDER;
   }
@@ -56,7 +58,7 @@ TEST_F(DataFilesTest, AnAccountWhoseFilesAreAtThePathLimitIsSaved) {
   ClickCell(0, DESC_COL);
   app().Press("End");
   app().Type(" paid");
-  app().Press("Down");   // the row is committed and the account saved
+  app().Press("Down");  // the row is committed and the account saved
   EXPECT_TRUE(NoMessageBox());
   ASSERT_EQ(app().Close(), 0u);
 

@@ -39,7 +39,7 @@ TEST(Export, EmptyRegisterGivesOnlyTheHeaders) {
 // amounts beyond the cent: the balance column is the register's own running balance, unrounded.
 TEST(Export, LineBreaksHighBytesAndOddAmounts) {
   TransactionRecord shortKey = fixture::Row("12/15/09", "", "Short key", 1.005, 2.5);
-  CopyText(shortKey.dateKey, "2009121");   // a damaged key beside the year and day of 12/15/09
+  CopyText(shortKey.dateKey, "2009121");  // a damaged key beside the year and day of 12/15/09
   TransactionList list;
   Fill(list, {
                  fixture::Row("12/15/09", "7\n", "Two\r\nlines \x80\x81\x9F\xFF", 0.004, 0),
@@ -50,11 +50,13 @@ TEST(Export, LineBreaksHighBytesAndOddAmounts) {
             "!Type:Bank\r\n"
             "D12/15/2009\r\nT0.00\r\nN7 \r\nPTwo  lines \x80\x81\x9F\xFF\r\n^\r\n"
             "D12/16/2009\r\nT0.00\r\nP\r\n^\r\n");
-  EXPECT_EQ(CsvExport(list),
-            std::string(CSV_HEADER) + "\r\n"
-            "2009-12-15,\"7\n\",\"Two\r\nlines \xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xBF\",0.00,,0.00,,0.00\r\n"
-            ",,Short key,1.00,2.50,1.50,,1.49\r\n"
-            "2009-12-16,,,,,0.00,,1.49\r\n");
+  EXPECT_EQ(
+      CsvExport(list),
+      std::string(CSV_HEADER) +
+          "\r\n"
+          "2009-12-15,\"7\n\",\"Two\r\nlines \xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xBF\",0.00,,0.00,,0.00\r\n"
+          ",,Short key,1.00,2.50,1.50,,1.49\r\n"
+          "2009-12-16,,,,,0.00,,1.49\r\n");
 }
 
 TEST(ExportFileName, ProposedNamesAndExtensions) {

@@ -61,8 +61,8 @@ TEST_F(LogSwitchedOn, FileFailuresWriteTheirLines) {
 
   const std::string log = LogText();
   ExpectLines(log, {openLine.c_str(), "AcctInfoCreditCard::DeSerialize: VersionText is wrong",
-                    "Initialization::LoadSaved ExceptionBase Exception caught", "ExceptionsInitialization Error: ",
-                    "Initialization: Version type is incorrect.",
+                    "Initialization::LoadSaved ExceptionBase Exception caught",
+                    "ExceptionsInitialization Error: ", "Initialization: Version type is incorrect.",
                     "Error: DataFile::MoveFilePointerPastACCOUNTDATA: File is not open \r\n"});
 
   LogEnabled = 0;

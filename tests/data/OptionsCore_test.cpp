@@ -29,7 +29,8 @@ TEST(OptionsLogic, DefaultsStartWithTheKnownBytesAndAreValid) {
   EXPECT_EQ(record.windowTop, 0);
   EXPECT_EQ(record.windowWidth, 800);
   EXPECT_EQ(record.windowHeight, 600);
-  EXPECT_EQ(std::string(record.recentPath, sizeof record.recentPath), std::string(sizeof record.recentPath, '\0'));
+  EXPECT_EQ(std::string(record.recentPath, sizeof record.recentPath),
+            std::string(sizeof record.recentPath, '\0'));
   EXPECT_EQ(std::string(record.password, 9), std::string(9, '\0'));
   EXPECT_TRUE(IsValidOptions(record));
 }
@@ -49,9 +50,9 @@ TEST(OptionsLogic, ValidityLooksAtVersionFormatAndShowStatesOnly) {
     record.dateFormat = c.dateFormat;
     record.showState = c.showState;
     record.startShowState = c.startShowState;
-    record.windowLeft = -5000;   // geometry is never examined
-    EXPECT_EQ(IsValidOptions(record), c.valid) << c.version << " " << c.dateFormat << " " << c.showState << " "
-                                               << c.startShowState;
+    record.windowLeft = -5000;  // geometry is never examined
+    EXPECT_EQ(IsValidOptions(record), c.valid)
+        << c.version << " " << c.dateFormat << " " << c.showState << " " << c.startShowState;
   }
 }
 
@@ -65,7 +66,9 @@ TEST(OptionsLogic, PasswordIsStoredAsPlainMinusKeyAndComesBack) {
   ScramblePassword(record);
   for (int i = 0; i < 9; ++i) {
     const unsigned char plain = static_cast<unsigned char>("secret1\0\x05"[i]);
-    EXPECT_EQ(static_cast<unsigned char>(record.password[i]), static_cast<unsigned char>(plain - OPTIONS_KEY[i])) << i;
+    EXPECT_EQ(static_cast<unsigned char>(record.password[i]),
+              static_cast<unsigned char>(plain - OPTIONS_KEY[i]))
+        << i;
   }
   UnscramblePassword(record);
   EXPECT_EQ(std::memcmp(record.password, "secret1\0\x05", 9), 0);
@@ -87,11 +90,13 @@ TEST(OptionsLogic, RecentPathScramblesThroughItsTerminatorAndComesBack) {
   ScrambleRecentPath(record);
   const unsigned char* field = reinterpret_cast<unsigned char*>(record.recentPath);
   for (std::size_t i = 0; i <= n; ++i)
-    EXPECT_EQ(field[i], static_cast<unsigned char>(static_cast<unsigned char>(path[i]) - OPTIONS_KEY[i % 8])) << i;
+    EXPECT_EQ(field[i], static_cast<unsigned char>(static_cast<unsigned char>(path[i]) - OPTIONS_KEY[i % 8]))
+        << i;
   for (std::size_t i = n + 1; i < RECENT_PATH_SIZE; ++i) EXPECT_LT(field[i], 254) << i;
   UnscrambleRecentPath(record);
   EXPECT_EQ(std::string(record.recentPath), path);
-  EXPECT_EQ(std::string(record.recentPath + n, RECENT_PATH_SIZE - n), std::string(RECENT_PATH_SIZE - n, '\0'));
+  EXPECT_EQ(std::string(record.recentPath + n, RECENT_PATH_SIZE - n),
+            std::string(RECENT_PATH_SIZE - n, '\0'));
 }
 
 TEST(OptionsLogic, FillerDependsOnlyOnThePathLength) {
@@ -100,7 +105,7 @@ TEST(OptionsLogic, FillerDependsOnlyOnThePathLength) {
   OptionsRecord c = Defaults();
   SetPath(a, "C:\\a\\CHECK1.TVL");
   SetPath(b, "C:\\a\\CHECK1.TVL");
-  b.recentPath[700] = 'x';   // bytes after the terminator do not matter
+  b.recentPath[700] = 'x';  // bytes after the terminator do not matter
   SetPath(c, "C:\\a\\CHECK12.TVL");
   ScrambleRecentPath(a);
   ScrambleRecentPath(b);
@@ -112,7 +117,7 @@ TEST(OptionsLogic, FillerDependsOnlyOnThePathLength) {
 TEST(OptionsLogic, RecentPathWithoutAZeroIsCutAtTheFieldEnd) {
   OptionsRecord record = Defaults();
   for (std::size_t i = 0; i < RECENT_PATH_SIZE; ++i)
-    record.recentPath[i] = static_cast<char>('a' - OPTIONS_KEY[i % 8]);   // unscrambles to 772 'a's
+    record.recentPath[i] = static_cast<char>('a' - OPTIONS_KEY[i % 8]);  // unscrambles to 772 'a's
   UnscrambleRecentPath(record);
   EXPECT_EQ(std::string(record.recentPath), std::string(RECENT_PATH_SIZE - 1, 'a'));
 }
@@ -128,7 +133,7 @@ TEST(OptionsLogic, RebasingKeepsTheFileNameUnderTheNewFolder) {
       {"C:\\old\\QuenmarkGames\\Tarvellan\\CHECK1.TVL", "D:\\new\\", "D:\\new\\CHECK1.TVL"},
       {"CHECK1.TVL", "D:\\new\\", "D:\\new\\CHECK1.TVL"},
       {"C:\\old\\", "D:\\new\\", "D:\\new\\"},
-      {"C:\\old\\CHECK1.TVL", longFolder.c_str(), ""},   // would not fit: dropped, never cut
+      {"C:\\old\\CHECK1.TVL", longFolder.c_str(), ""},  // would not fit: dropped, never cut
   };
   for (const Case& c : cases) {
     OptionsRecord record = Defaults();
@@ -160,7 +165,7 @@ TEST(OptionsLogic, SavingRecordsTheCurrentAccountByItsLength) {
 }
 
 TEST(OptionsLogic, ShowStateFollowsMaximisedAndRestoredOnly) {
-  const int expected[] = {1, 3, 3, 3, 3};   // after size types 0, 1, 2, 3, 4 from showState 3
+  const int expected[] = {1, 3, 3, 3, 3};  // after size types 0, 1, 2, 3, 4 from showState 3
   for (int sizeType = 0; sizeType <= 4; ++sizeType) {
     OptionsRecord record = Defaults();
     record.showState = 3;

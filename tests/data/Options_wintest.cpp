@@ -99,7 +99,7 @@ TEST_F(OptionsFile, SettingsAndTheRecentAccountCarryOverToTheNextRun) {
     run.SaveOptions("C:\\old\\QuenmarkGames\\Tarvellan\\CHECK1.TVL");
   }
   const Bytes file = filetest::ReadAll(OptionsFilePath());
-  EXPECT_NE(std::memcmp(file.data() + 804, "pass", 4), 0);   // stored scrambled
+  EXPECT_NE(std::memcmp(file.data() + 804, "pass", 4), 0);  // stored scrambled
   g_DateEntry.SetDateFormat(0);
   OPTIONS_INIT next;
   Load(next, "D:\\moved\\QuenmarkGames\\Tarvellan\\");
@@ -145,7 +145,7 @@ TEST_F(OptionsFile, SavingTheSameRecordTwiceGivesTheSameBytes) {
 }
 
 TEST_F(OptionsFile, AnOptionsFileThatCannotBeWrittenIsSilentAndKeepsTheSettings) {
-  CreateDirectoryA(PathOf("Options.dta").c_str(), nullptr);   // a folder in the file's place
+  CreateDirectoryA(PathOf("Options.dta").c_str(), nullptr);  // a folder in the file's place
   for (const std::string& path : {PathOf("missing\\Options.dta"), PathOf("Options.dta")}) {
     OPTIONS_INIT run;
     run.LoadOptions("C:\\docs\\", path.c_str());

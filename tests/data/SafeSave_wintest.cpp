@@ -41,7 +41,7 @@ class SafeSave : public filetest::FileTest {
     std::string path = folder.substr(0, folder.size() - 1);
     while (path.size() < length) {
       std::size_t part = std::min<std::size_t>(length - path.size() - 1, 100);
-      if (length - path.size() - 1 - part == 1) --part;   // the last part needs a separator and a letter
+      if (length - path.size() - 1 - part == 1) --part;  // the last part needs a separator and a letter
       path += "\\" + std::string(part, static_cast<char>('a' + path.size() % 26));
       CreateDirectoryA(path.c_str(), nullptr);
     }
@@ -154,8 +154,9 @@ TEST_F(SafeSave, FilesWithPathsAtTheLengthLimitAreSaved) {
     Kind kind;
     std::size_t size;
   };
-  const Case cases[] = {
-      {"CHECK1.TVL", Kind::Account, 256}, {"Options.dta", Kind::Options, 813}, {"CHECK1I.TVL", Kind::Info, 44 + 10}};
+  const Case cases[] = {{"CHECK1.TVL", Kind::Account, 256},
+                        {"Options.dta", Kind::Options, 813},
+                        {"CHECK1I.TVL", Kind::Info, 44 + 10}};
   for (const Case& c : cases) {
     const std::size_t longest = MAX_PATH - 1;
     const std::string dir = FolderOfLength(longest - 1 - std::strlen(c.name));
@@ -171,7 +172,7 @@ TEST_F(SafeSave, FilesWithPathsAtTheLengthLimitAreSaved) {
     }
     EXPECT_EQ(filetest::ReadAll(path).size(), c.size) << c.name;
     EXPECT_EQ(filetest::ListFolder(dir), std::vector<std::string>{c.name}) << c.name;
-    DeleteFileA(path.c_str());   // two of the names share their folder's length
+    DeleteFileA(path.c_str());  // two of the names share their folder's length
   }
   ClearFields();
   EXPECT_TRUE(shown().empty());

@@ -19,9 +19,7 @@ class StreamFileTest : public filetest::FileTest {
   static int CodeOf(Work work) {
     try {
       work();
-    } catch (const E& e) {
-      return e.code;
-    }
+    } catch (const E& e) { return e.code; }
     return -1;
   }
 };
@@ -39,8 +37,8 @@ TEST_F(StreamFileTest, ValuesGoThroughTheFileAndComeBack) {
     out.PutDouble(0.25);
     file.Commit();
   }
-  const Bytes expected = {8, 0, 0, 0, 'V', 'E', 'L', 'D', 'R', 'A', 'M', 'X', 0xF9, 0xFF, 0xFF, 0xFF,
-                          0xD2, 0xBA, 0xD1, 0xBA, 0, 0, 0, 0, 0, 0, 0xD0, 0x3F};
+  const Bytes expected = {8,    0,    0,    0,    'V',  'E',  'L', 'D', 'R', 'A', 'M', 'X', 0xF9, 0xFF,
+                          0xFF, 0xFF, 0xD2, 0xBA, 0xD1, 0xBA, 0,   0,   0,   0,   0,   0,   0xD0, 0x3F};
   EXPECT_EQ(filetest::ReadAll(path), expected);
   EXPECT_EQ(filetest::ListFolder(folder), std::vector<std::string>{"CHECK1I.TVL"});
 
@@ -52,14 +50,15 @@ TEST_F(StreamFileTest, ValuesGoThroughTheFileAndComeBack) {
   EXPECT_EQ(in.GetLong(), -7);
   EXPECT_FALSE(in.GetBool());
   EXPECT_EQ(in.GetDouble(), 0.25);
-  EXPECT_EQ(CodeOf<ExceptionsDeSerializer>([&] { in.GetLong(); }), 3);   // at the end: a short read
+  EXPECT_EQ(CodeOf<ExceptionsDeSerializer>([&] { in.GetLong(); }), 3);  // at the end: a short read
 }
 
 TEST_F(StreamFileTest, FilesThatCannotBeOpenedOrCreatedThrowCodeZero) {
   StreamFile reader;
   EXPECT_EQ(CodeOf<ExceptionsDeSerializer>([&] { reader.OpenForReading(PathOf("none.TVL").c_str()); }), 0);
   StreamFile writer;
-  EXPECT_EQ(CodeOf<ExceptionsSerializer>([&] { writer.CreateForWriting(PathOf("missing\\X.TVL").c_str()); }), 0);
+  EXPECT_EQ(CodeOf<ExceptionsSerializer>([&] { writer.CreateForWriting(PathOf("missing\\X.TVL").c_str()); }),
+            0);
   EXPECT_TRUE(filetest::ListFolder(folder).empty());
 }
 

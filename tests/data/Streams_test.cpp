@@ -26,9 +26,7 @@ int DeSerializerCode(const Bytes& bytes, Read read) {
   DeSerializer in(channel);
   try {
     read(in);
-  } catch (const ExceptionsDeSerializer& e) {
-    return e.code;
-  }
+  } catch (const ExceptionsDeSerializer& e) { return e.code; }
   return -1;
 }
 }  // namespace
@@ -42,8 +40,8 @@ TEST(Streams, ValuesAreLittleEndianWithoutPaddingOrTags) {
   out.PutBool(true);
   out.PutBool(false);
   out.PutDouble(1.5);
-  const Bytes expected = {0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 0xB2, 0xFA, 0xB1, 0xFA,
-                          0xD2, 0xBA, 0xD1, 0xBA, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+  const Bytes expected = {0xFE, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0, 2, 0, 0, 0, 'a', 'b',  0xB2,
+                          0xFA, 0xB1, 0xFA, 0xD2, 0xBA, 0xD1, 0xBA, 0, 0, 0, 0, 0, 0,   0xF8, 0x3F};
   EXPECT_EQ(channel.bytes(), expected);
 
   MemoryChannel back(expected.data(), expected.size());
@@ -72,14 +70,12 @@ TEST(Streams, ReadingFailuresThrowTheirCodes) {
 TEST(Streams, AFailedReadThrowsCodeTwo) {
   const Bytes bytes = {2, 0, 0, 0, 'a', 'b'};
   MemoryChannel channel(bytes.data(), bytes.size());
-  channel.FailReadAt(2);   // the text's bytes
+  channel.FailReadAt(2);  // the text's bytes
   DeSerializer in(channel);
   try {
     in.GetString();
     FAIL() << "no exception";
-  } catch (const ExceptionsDeSerializer& e) {
-    EXPECT_EQ(e.code, 2);
-  }
+  } catch (const ExceptionsDeSerializer& e) { EXPECT_EQ(e.code, 2); }
 }
 
 TEST(Streams, WritingFailuresThrowTheirCodesAndPassThroughTextsAndBooleans) {
@@ -95,10 +91,8 @@ TEST(Streams, WritingFailuresThrowTheirCodesAndPassThroughTextsAndBooleans) {
     Serializer out(channel);
     int code = -1;
     try {
-      out.PutString("text");   // write 1: the length, write 2: the bytes
-    } catch (const ExceptionsSerializer& e) {
-      code = e.code;
-    }
+      out.PutString("text");  // write 1: the length, write 2: the bytes
+    } catch (const ExceptionsSerializer& e) { code = e.code; }
     EXPECT_EQ(code, c.expectedCode) << c.failAt << c.shortWrite;
   }
   MemoryChannel channel;
@@ -116,18 +110,24 @@ TEST(Streams, ExceptionsDescribeThemselvesAsPrefixThenMessage) {
   const Case cases[] = {
       {ExceptionsSerializer(0), "ExceptionsSerializer Error: ", "Serializer: File not found."},
       {ExceptionsSerializer(1), "ExceptionsSerializer Error: ", "Serializer: WriteFile was not successful."},
-      {ExceptionsSerializer(2), "ExceptionsSerializer Error: ", "Serializer: Number of bytes written not correct."},
+      {ExceptionsSerializer(2),
+       "ExceptionsSerializer Error: ", "Serializer: Number of bytes written not correct."},
       {ExceptionsSerializer(3), "ExceptionsSerializer Error: ", "Serializer unknown problem,"},
       {ExceptionsDeSerializer(0), "DeSerializerExceptions Error: ", "DeSerializer: File not found."},
       {ExceptionsDeSerializer(1), "DeSerializerExceptions Error: ", "DeSerializer: Invalid file size."},
       {ExceptionsDeSerializer(2), "DeSerializerExceptions Error: ", "DeSerializer: ReadFile not successful."},
-      {ExceptionsDeSerializer(3), "DeSerializerExceptions Error: ", "DeSerializer: Number of bytes read is not correct."},
-      {ExceptionsDeSerializer(4), "DeSerializerExceptions Error: ", "DeSerializer: Boolean value read is corrupted."},
+      {ExceptionsDeSerializer(3),
+       "DeSerializerExceptions Error: ", "DeSerializer: Number of bytes read is not correct."},
+      {ExceptionsDeSerializer(4),
+       "DeSerializerExceptions Error: ", "DeSerializer: Boolean value read is corrupted."},
       {ExceptionsDeSerializer(7), "DeSerializerExceptions Error: ", "Serializer unknown problem,"},
       {ExceptionsDeSerializer(-1), "DeSerializerExceptions Error: ", "Serializer unknown problem,"},
-      {ExceptionsAcctInfoCreditCard(0), "ExceptionsInitialization Error: ", "Initialization: Version type is incorrect."},
-      {ExceptionsAcctInfoCreditCard(1), "ExceptionsInitialization Error: ", "Initialization: Version number is incorrect."},
-      {ExceptionsAcctInfoCreditCard(2), "ExceptionsInitialization Error: ", "Initialization class unknown problem,"},
+      {ExceptionsAcctInfoCreditCard(0),
+       "ExceptionsInitialization Error: ", "Initialization: Version type is incorrect."},
+      {ExceptionsAcctInfoCreditCard(1),
+       "ExceptionsInitialization Error: ", "Initialization: Version number is incorrect."},
+      {ExceptionsAcctInfoCreditCard(2),
+       "ExceptionsInitialization Error: ", "Initialization class unknown problem,"},
   };
   for (const Case& c : cases) {
     RecordingReporter reporter;

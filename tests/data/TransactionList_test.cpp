@@ -224,9 +224,7 @@ TEST(RecomputeBalances, NearZeroBalancesBecomeExactlyZero) {
     list.RecomputeBalances();
     EXPECT_EQ(list.endingBalance(), c.ending) << c.what;
     EXPECT_EQ(list.last()->balance, c.ending) << c.what;
-    if (c.ending == 0) {
-      EXPECT_FALSE(std::signbit(list.endingBalance())) << c.what;
-    }
+    if (c.ending == 0) { EXPECT_FALSE(std::signbit(list.endingBalance())) << c.what; }
   }
 }
 
@@ -238,35 +236,65 @@ TEST(RecomputeBalances, ReportsBalancesBeyondTheDisplayLimit) {
     int result;
   };
   const Case cases[] = {
-      {"reconciled total 10000000", RegisterView::Current,
+      {"reconciled total 10000000",
+       RegisterView::Current,
        {Row("", "", "r", 0, 9999999.99, true), Row("", "", "r", 0, 0.01, true)},
        OPENING_BALANCE_TOO_LARGE},
-      {"reconciled total exactly 9999999.99", RegisterView::Current, {Row("", "", "r", 0, 9999999.99, true)},
+      {"reconciled total exactly 9999999.99",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 9999999.99, true)},
        BALANCES_OK},
       // The sum is rounded to a double before the test: 9999999.98 + 0.01 is the limit itself.
-      {"reconciled sum reaching exactly 9999999.99", RegisterView::Current,
-       {Row("", "", "r", 0, 9999999.98, true), Row("", "", "r", 0, 0.01, true)}, BALANCES_OK},
-      {"unreconciled sum reaching exactly 9999999.99", RegisterView::All,
-       {Row("", "", "d", 0, 9999999.89), Row("", "", "d", 0, 0.1)}, BALANCES_OK},
-      {"reconciled total -9999999.99", RegisterView::Current, {Row("", "", "r", 9999999.99, 0, true)}, BALANCES_OK},
-      {"reconciled past the limit, back below it", RegisterView::Current,
-       {Row("", "", "r", 0, 10000000, true), Row("", "", "r", 1, 0, true)}, OPENING_BALANCE_TOO_LARGE},
-      {"unreconciled -10000000", RegisterView::Current, {Row("", "", "o", 0, 0, true), Row("", "", "p", 10000000, 0)},
+      {"reconciled sum reaching exactly 9999999.99",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 9999999.98, true), Row("", "", "r", 0, 0.01, true)},
+       BALANCES_OK},
+      {"unreconciled sum reaching exactly 9999999.99",
+       RegisterView::All,
+       {Row("", "", "d", 0, 9999999.89), Row("", "", "d", 0, 0.1)},
+       BALANCES_OK},
+      {"reconciled total -9999999.99",
+       RegisterView::Current,
+       {Row("", "", "r", 9999999.99, 0, true)},
+       BALANCES_OK},
+      {"reconciled past the limit, back below it",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "r", 1, 0, true)},
+       OPENING_BALANCE_TOO_LARGE},
+      {"unreconciled -10000000",
+       RegisterView::Current,
+       {Row("", "", "o", 0, 0, true), Row("", "", "p", 10000000, 0)},
        ENDING_BALANCE_TOO_LARGE},
-      {"unreconciled exactly -9999999.99", RegisterView::Current, {Row("", "", "p", 9999999.99, 0)}, BALANCES_OK},
-      {"unreconciled from a large opening balance", RegisterView::Current,
-       {Row("", "", "r", 0, 9999999, true), Row("", "", "d", 0, 1)}, ENDING_BALANCE_TOO_LARGE},
-      {"an ending-balance result replaces an opening one", RegisterView::Current,
-       {Row("", "", "r", 0, 10000000, true), Row("", "", "d", 0, 1)}, ENDING_BALANCE_TOO_LARGE},
-      {"unreconciled back in range after a large opening", RegisterView::Current,
-       {Row("", "", "r", 0, 10000000, true), Row("", "", "p", 1, 0)}, OPENING_BALANCE_TOO_LARGE},
-      {"All: the first row is checked too", RegisterView::All, {Row("", "", "d", 0, 10000000)},
+      {"unreconciled exactly -9999999.99",
+       RegisterView::Current,
+       {Row("", "", "p", 9999999.99, 0)},
+       BALANCES_OK},
+      {"unreconciled from a large opening balance",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 9999999, true), Row("", "", "d", 0, 1)},
        ENDING_BALANCE_TOO_LARGE},
-      {"All: a large reconciled row", RegisterView::All, {Row("", "", "r", 0, 10000000, true)},
+      {"an ending-balance result replaces an opening one",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "d", 0, 1)},
        ENDING_BALANCE_TOO_LARGE},
-      {"All: a reconciled total too large while every running balance fits", RegisterView::All,
-       {Row("", "", "p", 5, 0), Row("", "", "r", 0, 10000002, true)}, OPENING_BALANCE_TOO_LARGE},
-      {"All: within the limit", RegisterView::All,
+      {"unreconciled back in range after a large opening",
+       RegisterView::Current,
+       {Row("", "", "r", 0, 10000000, true), Row("", "", "p", 1, 0)},
+       OPENING_BALANCE_TOO_LARGE},
+      {"All: the first row is checked too",
+       RegisterView::All,
+       {Row("", "", "d", 0, 10000000)},
+       ENDING_BALANCE_TOO_LARGE},
+      {"All: a large reconciled row",
+       RegisterView::All,
+       {Row("", "", "r", 0, 10000000, true)},
+       ENDING_BALANCE_TOO_LARGE},
+      {"All: a reconciled total too large while every running balance fits",
+       RegisterView::All,
+       {Row("", "", "p", 5, 0), Row("", "", "r", 0, 10000002, true)},
+       OPENING_BALANCE_TOO_LARGE},
+      {"All: within the limit",
+       RegisterView::All,
        {Row("", "", "r", 0, 9999999.99, true), Row("", "", "p", 9999999.99, 0)},
        BALANCES_OK},
   };
@@ -290,9 +318,10 @@ TEST(RecomputeBalances, AllViewWithOneRowShowsItsOwnAmount) {
 
 TEST(BalanceErrorMessage, NamesTheBalanceThatCannotBeShown) {
   EXPECT_EQ(BalanceErrorMessage(BALANCES_OK), nullptr);
-  EXPECT_STREQ(BalanceErrorMessage(OPENING_BALANCE_TOO_LARGE),
-               "The opening balance will be too large to display correctly. This transaction with this amount "
-               "cannot be reconciled (R).");
+  EXPECT_STREQ(
+      BalanceErrorMessage(OPENING_BALANCE_TOO_LARGE),
+      "The opening balance will be too large to display correctly. This transaction with this amount "
+      "cannot be reconciled (R).");
   EXPECT_STREQ(BalanceErrorMessage(ENDING_BALANCE_TOO_LARGE),
                "The ending balance will be too large to display correctly.");
 }
@@ -311,9 +340,9 @@ TEST(SortEditedRow, OrdersRowsOfOneDateByNumberWithUnnumberedRowsLast) {
     const char* order;
   };
   const Step steps[] = {
-      {"u1", 0, false, "101,102,u1"},             // an unnumbered row stays after the numbered ones
-      {"103", 103, true, "101,102,103,u1"},       // a numbered row moves in front of it
-      {"u2", 0, false, "101,102,103,u1,u2"},      // unnumbered rows keep their order
+      {"u1", 0, false, "101,102,u1"},  // an unnumbered row stays after the numbered ones
+      {"103", 103, true, "101,102,103,u1"},  // a numbered row moves in front of it
+      {"u2", 0, false, "101,102,103,u1,u2"},  // unnumbered rows keep their order
       {"100", 100, true, "100,101,102,103,u1,u2"},
       {"102b", 102, true, "100,101,102,102b,103,u1,u2"},  // equal numbers keep their order
   };
@@ -396,22 +425,19 @@ TEST(SortEditedRow, PutsTheTopBackOnTheSameVisibleIndex) {
 
 TEST(SetTopAtVisibleIndex, CountsOnlyTheRowsOfTheView) {
   TransactionList list;
-  std::vector<TransactionNode*> n = Fill(list, {Row("", "", "0", 0, 0, true),
-                                                Row("", "", "1", 0, 0),
-                                                Row("", "", "2", 0, 0, true),
-                                                Row("", "", "3", 0, 0, true),
-                                                Row("", "", "4", 0, 0),
-                                                Row("", "", "5", 0, 0)});
+  std::vector<TransactionNode*> n =
+      Fill(list, {Row("", "", "0", 0, 0, true), Row("", "", "1", 0, 0), Row("", "", "2", 0, 0, true),
+                  Row("", "", "3", 0, 0, true), Row("", "", "4", 0, 0), Row("", "", "5", 0, 0)});
   struct Case {
     RegisterView view;
     int k;
     int topRow;
   };
   const Case cases[] = {
-      {RegisterView::All, 0, 0},     {RegisterView::All, 2, 2},     {RegisterView::All, 5, 5},
-      {RegisterView::All, 9, 5},     // beyond the end: the last row, never null
-      {RegisterView::Current, 0, 1}, {RegisterView::Current, 1, 4}, {RegisterView::Current, 2, 5},
-      {RegisterView::Current, 7, 5},
+      {RegisterView::All, 0, 0},     {RegisterView::All, 2, 2},
+      {RegisterView::All, 5, 5},     {RegisterView::All, 9, 5},  // beyond the end: the last row, never null
+      {RegisterView::Current, 0, 1}, {RegisterView::Current, 1, 4},
+      {RegisterView::Current, 2, 5}, {RegisterView::Current, 7, 5},
   };
   for (const Case& c : cases) {
     list.SetView(c.view);
@@ -433,7 +459,8 @@ TEST(SetTopAtVisibleIndex, CountsOnlyTheRowsOfTheView) {
 TransactionNode* WalkedTop(const TransactionList& list, int k) {
   TransactionNode* node = list.first();
   auto skip = [&](TransactionNode* n) {
-    while (list.view() == RegisterView::Current && n != nullptr && IsReconciled(*n->record) && n->next != nullptr)
+    while (list.view() == RegisterView::Current && n != nullptr && IsReconciled(*n->record) &&
+           n->next != nullptr)
       n = n->next;
     return n;
   };
@@ -453,7 +480,8 @@ TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
   std::vector<TransactionNode*> n = Fill(list, rows);
   auto expectWalked = [&](int k, const char* step) {
     list.SetTopAtVisibleIndex(k);
-    EXPECT_EQ(list.top(), WalkedTop(list, k)) << step << ", view " << static_cast<int>(list.view()) << " k " << k;
+    EXPECT_EQ(list.top(), WalkedTop(list, k))
+        << step << ", view " << static_cast<int>(list.view()) << " k " << k;
   };
   for (RegisterView view : {RegisterView::Current, RegisterView::All}) {
     list.SetView(view);
@@ -461,9 +489,9 @@ TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
   }
   list.SetView(RegisterView::Current);
   expectWalked(10, "start");
-  list.top()->record->mark[0] = 'R';   // the top row itself marked out of the view
+  list.top()->record->mark[0] = 'R';  // the top row itself marked out of the view
   expectWalked(12, "top marked");
-  list.top()->next->record->mark[0] = '\0';   // a row below the top shown again
+  list.top()->next->record->mark[0] = '\0';  // a row below the top shown again
   expectWalked(14, "row below marked");
   list.Unlink(n[2]);
   expectWalked(13, "row before unlinked");
@@ -495,15 +523,15 @@ TEST(TransactionList, ReservedRecordsAreLinkedInOrderAfterTheRowsThereAre) {
     records[i] = TransactionRecord{};
     std::snprintf(records[i].description, sizeof records[i].description, "r%d", i);
   }
-  EXPECT_FALSE(list.LinkReservedRecords(4));   // more than was reserved: nothing linked
+  EXPECT_FALSE(list.LinkReservedRecords(4));  // more than was reserved: nothing linked
   EXPECT_EQ(list.ReserveRecords(3), records);  // the same place, still filled
-  ASSERT_TRUE(list.LinkReservedRecords(2));    // a reader that filled two of them
+  ASSERT_TRUE(list.LinkReservedRecords(2));  // a reader that filled two of them
   Add(list, Row("", "", "after", 0, 0));
   EXPECT_EQ(Order(list), "before,r0,r1,after");
   ExpectConsistent(list);
   EXPECT_EQ(list.top(), list.first());
 
-  list.Unlink(list.first()->next);             // a linked row is freed like any other
+  list.Unlink(list.first()->next);  // a linked row is freed like any other
   EXPECT_EQ(Order(list), "before,r1,after");
   EXPECT_EQ(list.AppendEmpty()->record->description[0], '\0');
   ExpectConsistent(list);

@@ -21,9 +21,7 @@ std::string FakeExe() {
 
 class DriverTest : public AppTest {
  protected:
-  App& LaunchFake(const std::string& arguments = "") {
-    return Launch({FakeExe(), arguments, {}});
-  }
+  App& LaunchFake(const std::string& arguments = "") { return Launch({FakeExe(), arguments, {}}); }
   // Starts the stand-in and takes its start-up dialog's "Create New Account".
   App& LaunchWithAccount() {
     App& app = LaunchFake();
@@ -82,7 +80,8 @@ TEST_F(DriverTest, ListDialogItemsSelectionAndStaticTexts) {
   startup.Child(STARTUP_OPEN_EXISTING).Press();
   Window list = app.WaitForDialog("Open Existing Account");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(), (std::vector<std::string>{"Household", "Sample Account"}));
+  EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListItems(),
+            (std::vector<std::string>{"Household", "Sample Account"}));
   EXPECT_EQ(list.Child(IDC_ACCOUNT_LIST).ListSelection(), 1);
   EXPECT_EQ(list.StaticTexts(), std::vector<std::string>{"Account:"});
   EXPECT_EQ(list.Owner(), app.Main());
@@ -103,7 +102,7 @@ TEST_F(DriverTest, TypedTextAndKeysReachTheFocusedField) {
   EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID);
   app.Press("Tab Tab Tab");
   EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 3);
-  app.Press("Backspace");   // an empty field stays empty
+  app.Press("Backspace");  // an empty field stays empty
   app.Type("ab");
   app.Press("Left Backspace Home Delete");
   EXPECT_EQ(app.Focus().Text(), "");
@@ -116,11 +115,12 @@ TEST_F(DriverTest, AcceleratorKeysSendTheirCommands) {
     int command;
   };
   const Case cases[] = {
-      {"F1", CMD_HELP},          {"F2", CMD_CALCULATOR}, {"Alt+D", CMD_INSERT_DATE},
-      {"Alt+Shift+D", CMD_INSERT_DATE}, {"Ctrl+F", CMD_FIND}, {"Ctrl+Shift+F", CMD_FIND},
+      {"F1", CMD_HELP},           {"F2", CMD_CALCULATOR},
+      {"Alt+D", CMD_INSERT_DATE}, {"Alt+Shift+D", CMD_INSERT_DATE},
+      {"Ctrl+F", CMD_FIND},       {"Ctrl+Shift+F", CMD_FIND},
   };
   for (const Case& c : cases) {
-    app.Command(0);   // resets the status line
+    app.Command(0);  // resets the status line
     app.Press(c.keys);
     EXPECT_EQ(Status(app), "command " + std::to_string(c.command)) << c.keys;
   }
@@ -136,7 +136,7 @@ TEST_F(DriverTest, MenuChecksCommandsAndTheAltKeyPath) {
   EXPECT_TRUE(app.MenuChecked(CMD_VIEW_ALL));
   EXPECT_FALSE(app.MenuChecked(CMD_VIEW_CURRENT));
 
-  app.Press("Alt+V C");   // the View menu, then "&Current", as a user opens it
+  app.Press("Alt+V C");  // the View menu, then "&Current", as a user opens it
   EXPECT_TRUE(app.WaitForText(app.Main().Child(FAKE_STATUS_ID), "command 1012"));
   EXPECT_TRUE(app.MenuChecked(CMD_VIEW_CURRENT));
 
@@ -155,7 +155,7 @@ TEST_F(DriverTest, MouseClickWheelAndScrollBar) {
   app.Click(field);
   EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 10);
   Window corner = app.Main().Child(FIRST_FIELD_ID + 12);
-  app.Click(corner, 1, 2);   // a point near the corner: the position must be exact
+  app.Click(corner, 1, 2);  // a point near the corner: the position must be exact
   EXPECT_EQ(app.FocusId(), FIRST_FIELD_ID + 12);
   POINT expected{1, 2}, cursor{};
   ClientToScreen(corner.handle(), &expected);
@@ -164,7 +164,7 @@ TEST_F(DriverTest, MouseClickWheelAndScrollBar) {
   EXPECT_EQ(cursor.y, expected.y);
 
   app.Wheel(field, -1);
-  EXPECT_EQ(Status(app), "wheel 1140 -120");   // to the field under the pointer, not the focus
+  EXPECT_EQ(Status(app), "wheel 1140 -120");  // to the field under the pointer, not the focus
   app.Wheel(field, 2);
   EXPECT_EQ(Status(app), "wheel 1140 120");
 
@@ -199,7 +199,7 @@ TEST_F(DriverTest, ExitCodesOfQuitAndOfASecondCopy) {
   EXPECT_EQ(second.WaitForExit(), 17u);
   EXPECT_TRUE(first.IsRunning());
 
-  first.Press("Esc");   // the start-up dialog's Quit
+  first.Press("Esc");  // the start-up dialog's Quit
   EXPECT_EQ(first.WaitForExit(), 5u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(DriverTest, EndedAppsAndProfilesLeaveNothingBehind) {
     ASSERT_TRUE(app.Start({FakeExe(), "", {CalculatorOnPath(profile())}}));
     ASSERT_TRUE(app.Main());
     pid = app.ProcessId();
-    app.Command(CMD_PRINT);   // the stand-in starts "calc", found on the PATH given to it
+    app.Command(CMD_PRINT);  // the stand-in starts "calc", found on the PATH given to it
     std::string status = app.Main().Child(FAKE_STATUS_ID).Text();
     ASSERT_EQ(status.rfind("child ", 0), 0u) << status;
     child = static_cast<DWORD>(std::stoul(status.substr(6)));
@@ -236,11 +236,11 @@ TEST_F(DriverTest, EndedAppsAndProfilesLeaveNothingBehind) {
     char value[MAX_PATH] = "";
     DWORD size = sizeof value;
     RegGetValueA(HKEY_CURRENT_USER,
-                 "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                 "Personal", RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, value, &size);
+                 "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", "Personal",
+                 RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, value, &size);
     return std::string(value);
   };
-  std::string outer = personal();   // this test's own profile
+  std::string outer = personal();  // this test's own profile
   std::string folder;
   {
     Profile inner;

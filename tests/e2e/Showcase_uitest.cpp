@@ -23,7 +23,7 @@ struct Transaction {
   const char* description;
   const char* payment;
   const char* deposit;
-  const char* balance;   // as the register then shows it
+  const char* balance;  // as the register then shows it
 };
 
 const Transaction SESSION[] = {
@@ -40,10 +40,12 @@ class Showcase : public AppTest {
   // a pose name photographs the dialog with the text typed, before it is answered.
   void Answer(App& app, const std::string& prompt, const std::string& text, const char* pose = nullptr) {
     Window dialog;
-    ASSERT_TRUE(app.WaitUntil([&] {
-      dialog = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
-      return bool(dialog);
-    }, "the dialog asking for \"" + prompt + "\""));
+    ASSERT_TRUE(app.WaitUntil(
+        [&] {
+          dialog = app.FindDialog([&](const Window& d) { return d.Child(IDC_LABEL_0).Text() == prompt; });
+          return bool(dialog);
+        },
+        "the dialog asking for \"" + prompt + "\""));
     ASSERT_TRUE(app.WaitUntil([&] { return app.FocusId() == IDC_ENTRY; }, "the focus on the entry"));
     app.Press("End Shift+Home");
     app.Type(text);
@@ -52,9 +54,7 @@ class Showcase : public AppTest {
     ASSERT_TRUE(app.WaitUntilGone(dialog));
   }
 
-  Window Cell(App& app, int row, int column) {
-    return app.Main().Child(FieldIdOf(row, column));
-  }
+  Window Cell(App& app, int row, int column) { return app.Main().Child(FieldIdOf(row, column)); }
 
   // Lets scripts/screenshot.sh photograph the screen: writes the pose's name and the rectangle
   // of the program's windows (WxH+X+Y) into the signal file and waits until the script deletes it.
@@ -69,8 +69,8 @@ class Showcase : public AppTest {
                std::max(r.bottom, o.bottom)};
     }
     char text[96];
-    std::snprintf(text, sizeof text, "%s %ldx%ld+%ld+%ld\n", name, r.right - r.left, r.bottom - r.top,
-                  r.left, r.top);
+    std::snprintf(text, sizeof text, "%s %ldx%ld+%ld+%ld\n", name, r.right - r.left, r.bottom - r.top, r.left,
+                  r.top);
     ASSERT_TRUE(WriteFileBytes(signal, BytesOf(text)));
     EXPECT_TRUE(app.WaitUntil([&] { return !FileExists(signal); }, "the screenshot", 60000));
   }
@@ -111,7 +111,7 @@ TEST_F(Showcase, ANewAccountTypedMarkedBalancedAndSearched) {
   }
   EXPECT_EQ(app.Main().Child(OPENING_BALANCE_BOX_ID).Text(), "1,250.00");
   EXPECT_EQ(app.Main().Child(ENDING_BALANCE_BOX_ID).Text(), "1,579.33");
-  app.Click(Cell(app, 5, CELL_DATE));   // the new row's date, ready for more
+  app.Click(Cell(app, 5, CELL_DATE));  // the new row's date, ready for more
   PoseForTheScreenshot(app, "register");
 
   // The statement lists the first three: in the All view they are marked R and stay in sight.
@@ -149,10 +149,10 @@ TEST_F(Showcase, ANewAccountTypedMarkedBalancedAndSearched) {
   Window find = app.WaitForDialog("Find");
   ASSERT_TRUE(find);
   app.Click(find.Child(IDC_FIND_TEXT));
-  app.Press("End Shift+Home");   // over the selected date the dialog proposes
+  app.Press("End Shift+Home");  // over the selected date the dialog proposes
   app.Type("cash");
   app.Press("Enter");
-  EXPECT_EQ(Cell(app, 1, CELL_DESCRIPTION).Selection(), std::make_pair(0, 4));   // "Cash"
+  EXPECT_EQ(Cell(app, 1, CELL_DESCRIPTION).Selection(), std::make_pair(0, 4));  // "Cash"
   PoseForTheScreenshot(app, "find");
   EXPECT_EQ(app.Close(), 0u);
 }

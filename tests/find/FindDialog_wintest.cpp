@@ -42,8 +42,8 @@ class FindDialogTest : public ::testing::Test {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "FindTestOwner";
     RegisterClassA(&windowClass);
-    owner = CreateWindowExA(0, "FindTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                            300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    owner = CreateWindowExA(0, "FindTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, owner);
     g_Seen = SeenFind();
     SetDialogText("");
@@ -58,10 +58,8 @@ class FindDialogTest : public ::testing::Test {
   HWND Item(int id) const { return GetDlgItem(FindDialogWindow, id); }
   bool FindNextIsDefault() const {
     const LRESULT defId = SendMessageA(FindDialogWindow, DM_GETDEFID, 0, 0);
-    const bool styleSaysSo =
-        (GetWindowLongA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    const bool cancelPlain =
-        (GetWindowLongA(Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
+    const bool styleSaysSo = (GetWindowLongA(Item(IDOK), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    const bool cancelPlain = (GetWindowLongA(Item(IDCANCEL), GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON;
     EXPECT_EQ(styleSaysSo, cancelPlain) << "exactly one button looks like the default";
     EXPECT_EQ(styleSaysSo, LOWORD(defId) == IDOK);
     return LOWORD(defId) == IDOK;

@@ -34,8 +34,7 @@ class RecordingTarget : public FindTarget {
     focusField = field;
   }
   void UpdateScrollBar() override { ++scrollUpdates; }
-  void ShowMessage(FindWindowHandle owner, const char* text, const char* title,
-                   unsigned flags) override {
+  void ShowMessage(FindWindowHandle owner, const char* text, const char* title, unsigned flags) override {
     messageOwner = owner;
     messages.push_back(text);
     messageTitle = title;
@@ -133,8 +132,7 @@ TEST_F(FindEngineTest, CaseFoldingFollowsMatchCase) {
 }
 
 TEST_F(FindEngineTest, WholeWordSkipsPartsOfWordsAndNumbers) {
-  Fill({Row("1/1/09", "123", "payment", 0, 10),
-        Row("1/2/09", "", "repay (pay)", 1234.12, 0)});
+  Fill({Row("1/1/09", "123", "payment", 0, 10), Row("1/2/09", "", "repay (pay)", 1234.12, 0)});
   FindNext("pay", 0, 1, 0, 0, /*wholeWord=*/1);
   ExpectMatch(1, 3, 7, 10);
 
@@ -167,8 +165,7 @@ TEST_F(FindEngineTest, FieldsAreSearchedAsTheyAreShownEvenFromADamagedFile) {
 }
 
 TEST_F(FindEngineTest, AnEarlierMatchInTheStartFieldComesOnlyOnTheSecondPass) {
-  Fill({Row("1/1/09", "", "rent and rent", 0, 0),
-        Row("1/2/09", "", "food", 0, 0),
+  Fill({Row("1/1/09", "", "rent and rent", 0, 0), Row("1/2/09", "", "food", 0, 0),
         Row("1/3/09", "", "rent", 0, 0)});
   FindNext("rent", 0, 3, 4);  // after the first "rent": the same field's second one
   ExpectMatch(0, 3, 9, 13);
@@ -194,8 +191,7 @@ TEST_F(FindEngineTest, AnEarlierMatchInTheStartFieldComesOnlyOnTheSecondPass) {
 }
 
 TEST_F(FindEngineTest, ReconciledRowsAreNeitherSearchedNorCountedInCurrent) {
-  Fill({Row("1/1/09", "", "salary", 0, 100, true),
-        Row("1/2/09", "", "groceries", 20, 0),
+  Fill({Row("1/1/09", "", "salary", 0, 100, true), Row("1/2/09", "", "groceries", 20, 0),
         Row("1/3/09", "", "salary", 0, 100)});
   FindNext("salary", 0, 1, 0);
   ExpectMatch(1, 3, 0, 6);  // the third record, second in the view
@@ -218,12 +214,10 @@ struct PageCase {
 
 TEST_F(FindEngineTest, TheFoundRowBecomesTheTopRowUnlessTheViewFitsOnOnePage) {
   const PageCase cases[] = {
-      {17, 10, 0, 0, 10},   // fits: no scroll, the focus moves
-      {17, 16, 0, 0, 16},
-      {18, 3, 0, 3, 0},     // 18 rows: scrolls even though row 3 was visible
-      {40, 30, 0, 30, 0},
-      {40, 30, 22, 30, 0},
-      {10, 2, 5, 0, 2},     // shrank while scrolled: shown from its top again
+      {17, 10, 0, 0, 10},  // fits: no scroll, the focus moves
+      {17, 16, 0, 0, 16}, {18, 3, 0, 3, 0},  // 18 rows: scrolls even though row 3 was visible
+      {40, 30, 0, 30, 0}, {40, 30, 22, 30, 0},
+      {10, 2, 5, 0, 2},  // shrank while scrolled: shown from its top again
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, match at " << c.matchAt);
@@ -246,9 +240,7 @@ TEST_F(FindEngineTest, TheFoundRowBecomesTheTopRowUnlessTheViewFitsOnOnePage) {
 }
 
 TEST_F(FindEngineTest, AfterAnotherAccountOpensTheFirstSearchStartsAtItsTop) {
-  Fill({Row("1/1/09", "", "rent", 0, 0),
-        Row("1/2/09", "", "food", 0, 0),
-        Row("1/3/09", "", "rent", 0, 0)});
+  Fill({Row("1/1/09", "", "rent", 0, 0), Row("1/2/09", "", "food", 0, 0), Row("1/3/09", "", "rent", 0, 0)});
   FindNext("rent", 2, 1, 0, 0, 0, "C:\\CHECK1.TVL");  // the first search of the run: at the focus
   ExpectMatch(2, 3, 0, 4);
   FindNext("rent", 2, 1, 0, 0, 0, "C:\\CHECK2.TVL");  // same focus, another account
@@ -289,9 +281,7 @@ TEST_F(FindEngineTest, NotFoundLeavesTheGridAndResetsTheStart) {
 }
 
 TEST_F(FindEngineTest, ASearchedColumnOutsideTheFiveFindsNothingInTheStartRow) {
-  Fill({Row("1/1/09", "", "01/02", 0, 0),
-        Row("1/2/09", "", "", 0, 0),
-        Row("1/3/09", "", "01/02", 0, 0)});
+  Fill({Row("1/1/09", "", "01/02", 0, 0), Row("1/2/09", "", "", 0, 0), Row("1/3/09", "", "01/02", 0, 0)});
   FindNext("01/02", 0, 6, 2);  // the balance column: the next row from the start of its date
   ExpectMatch(1, 1, 0, 5);
 }

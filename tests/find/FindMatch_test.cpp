@@ -22,20 +22,20 @@ TEST(FindFromTest, FoldsOnlyAToZUnlessMatchCase) {
       {"Payment", "PAY", 0, false, 0},
       {"Payment", "PAY", 0, true, -1},
       {"PAY BILL", "pay", 0, false, 0},
-      {"rent, RENT", "rent", 1, false, 6},        // the search begins at from
+      {"rent, RENT", "rent", 1, false, 6},  // the search begins at from
       {"rent, RENT", "rent", 1, true, -1},
-      {"Caf\xe9", "CAF\xc9", 0, false, -1},        // accented letters compared as they are
+      {"Caf\xe9", "CAF\xc9", 0, false, -1},  // accented letters compared as they are
       {"Caf\xe9", "CAF\xe9", 0, false, 0},
       {"x abc-xYz \xe9{}", "ABC-XYZ \xe9{}", 0, false, 2},
-      {"rent", "rent", 4, false, -1},              // at the end of the field
-      {"rent", "rent", 40, false, -1},             // past it
+      {"rent", "rent", 4, false, -1},  // at the end of the field
+      {"rent", "rent", 40, false, -1},  // past it
       {"", "0.00", 0, false, -1},
-      {"1,234.12", "12", -1, false, 6},            // a negative start counts from 0
-      {"pa pa PAY", "pay", 0, false, 6},           // first bytes that match where the rest does not
-      {"abcAB", "ab", 1, false, 3},                // a match ending at the field's end
-      {"@pple [x", "`PPLE", 0, false, -1},         // bytes next to the letters never fold
+      {"1,234.12", "12", -1, false, 6},  // a negative start counts from 0
+      {"pa pa PAY", "pay", 0, false, 6},  // first bytes that match where the rest does not
+      {"abcAB", "ab", 1, false, 3},  // a match ending at the field's end
+      {"@pple [x", "`PPLE", 0, false, -1},  // bytes next to the letters never fold
       {"@pple [x", "{X", 0, false, -1},
-      {"rent", "", 2, false, 2},                   // an empty text occurs at the start
+      {"rent", "", 2, false, 2},  // an empty text occurs at the start
   };
   for (const FindFromCase& c : cases) {
     EXPECT_EQ(c.expected, FindFrom(c.field, c.search, c.from, c.matchCase))
@@ -63,11 +63,11 @@ TEST(IsWholeWordTest, NeedsNonWordNeighboursOnlyWhereTheSearchEndsInAWordChar) {
       {"payment", "pay", 0, false},
       {"repay", "pay", 2, false},
       {"123", "12", 0, false},
-      {"1,234.12", "12", 6, true},       // the point before, the field's end after
-      {"pay bill", "pay ", 0, true},     // a trailing space needs no right boundary
-      {"xpay bill", " bill", 4, true},   // nor a leading one on the left
+      {"1,234.12", "12", 6, true},  // the point before, the field's end after
+      {"pay bill", "pay ", 0, true},  // a trailing space needs no right boundary
+      {"xpay bill", " bill", 4, true},  // nor a leading one on the left
       {"a-b", "-", 1, true},
-      {"\xe9t\xe9", "t", 1, true},       // bytes above 127 are not word characters
+      {"\xe9t\xe9", "t", 1, true},  // bytes above 127 are not word characters
   };
   for (const WholeWordCase& c : cases) {
     EXPECT_EQ(c.expected, IsWholeWord(c.field, c.search, c.position))
@@ -125,12 +125,12 @@ TEST(FieldSearchTextTest, OnlyTextsNoDateOrAmountCanHoldSkipTheirFormatting) {
   struct Case {
     const char* search;
     bool inAmount;
-    bool inDate;            // of the dated record
+    bool inDate;  // of the dated record
     bool inDamagedDate;
   };
   const Case cases[] = {
       {"03/15", false, true, true}, {"1,234.50", true, false, true}, {"-0.5", true, false, true},
-      {"pay", false, false, true},  {"15 ", false, false, true},      {"", true, true, true},
+      {"pay", false, false, true},  {"15 ", false, false, true},     {"", true, true, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MayOccurInAmountText(c.search), c.inAmount) << c.search;

@@ -101,8 +101,7 @@ TEST_F(FindTest, FindNextIsEnabledAndTheDefaultOnlyWhileThereIsText) {
 TEST_F(FindTest, EnterWalksEveryMatchInOrderAndWrapsRound) {
   App& app = OpenAccount({Row("1/1/09", "", "OPENING BALANCE", 0, 1000, true),
                           Row("1/12/09", "120", "12 eggs, 12 apples", 12, 0),
-                          Row("1/13/09", "", "groceries", 30, 0),
-                          Row("1/14/09", "", "rent", 1212.5, 0)});
+                          Row("1/13/09", "", "groceries", 30, 0), Row("1/14/09", "", "rent", 1212.5, 0)});
   app.Click(Cell(app, 0, CELL_DATE));  // the opening row is reconciled: the Current view starts at eggs
   app.Press("Home");
   Window find = OpenFind(app);
@@ -166,12 +165,12 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
     Range selected;
   } const cases[] = {
       {"PAY", false, false, "Payment to garage", CELL_DESCRIPTION, {0, 3}},  // after wrapping round
-      {"pay", true, false, "pay bill", CELL_DESCRIPTION, {0, 3}},    // not "payment plan"; it scrolls
+      {"pay", true, false, "pay bill", CELL_DESCRIPTION, {0, 3}},  // not "payment plan"; it scrolls
       {"pay", true, false, "tax (pay) slip", CELL_DESCRIPTION, {5, 8}},  // although it was visible
-      {"12", true, false, "car service", CELL_PAYMENT, {6, 8}},     // 1,234.12, not the Num 123
+      {"12", true, false, "car service", CELL_PAYMENT, {6, 8}},  // 1,234.12, not the Num 123
       {"0.00", false, false, "car service", CELL_DEPOSIT, {0, 0}},  // no deposit: shown empty
-      {"0.00", false, false, "salary", CELL_PAYMENT, {0, 0}},       // the next empty field
-      {"0.00", false, false, "salary", CELL_DEPOSIT, {4, 8}},       // 2,500.00
+      {"0.00", false, false, "salary", CELL_PAYMENT, {0, 0}},  // the next empty field
+      {"0.00", false, false, "salary", CELL_DEPOSIT, {4, 8}},  // 2,500.00
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " -> " << c.topRow << ", field " << c.field);
@@ -208,8 +207,7 @@ TEST_F(FindTest, TheOptionsAndTheShownTextsDecideWhatMatches) {
 }
 
 TEST_F(FindTest, ASelectionIsSearchedCtrlFOpensOneDialogAndAMenuClosesIt) {
-  App& app = OpenAccount({Row("1/2/09", "", "groceries", 25, 0),
-                          Row("1/3/09", "", "monthly rent", 25, 0),
+  App& app = OpenAccount({Row("1/2/09", "", "groceries", 25, 0), Row("1/3/09", "", "monthly rent", 25, 0),
                           Row("1/4/09", "", "rent refund", 0, 40)});
   Window first = OpenFind(app);
   ASSERT_TRUE(first);
@@ -315,7 +313,8 @@ TEST_F(FindTest, AfterAFailedSearchOnTheOnlyBlankRowATypedTransactionIsSaved) {
 }
 
 TEST_F(FindTest, AfterAnotherAccountIsOpenedTheFirstSearchStartsAtItsTop) {
-  const std::vector<TransactionRecord> savings = {Row("1/2/09", "", "rent A", 25, 0), Row("1/3/09", "", "food", 25, 0),
+  const std::vector<TransactionRecord> savings = {Row("1/2/09", "", "rent A", 25, 0),
+                                                  Row("1/3/09", "", "food", 25, 0),
                                                   Row("1/4/09", "", "rent B", 25, 0)};
   ASSERT_TRUE(profile().Write(profile().AccountFile("CHECK2.TVL"),
                               fixture::AccountFileBytes(AccountHeader("Savings"), savings)));

@@ -27,7 +27,8 @@ inline ACCOUNTDATA AccountHeader(const char* name) { return fixture::Header(name
 class AccountAppTest : public e2e::AppTest {
  protected:
   App& OpenAccount(const std::vector<TransactionRecord>& rows) {
-    EXPECT_TRUE(profile().Write(profile().AccountFile(), fixture::AccountFileBytes(AccountHeader("Household"), rows)));
+    EXPECT_TRUE(profile().Write(profile().AccountFile(),
+                                fixture::AccountFileBytes(AccountHeader("Household"), rows)));
     App& app = Launch();
     Window startup = app.WaitForDialogWithControl(e2e::STARTUP_OPEN_EXISTING);
     EXPECT_TRUE(startup);
@@ -47,9 +48,7 @@ class AccountAppTest : public e2e::AppTest {
     EXPECT_TRUE(app.WaitForText(app.Main(), title));
   }
 
-  static Window Cell(App& app, int row, int field) {
-    return app.Main().Child(FieldIdOf(row, field));
-  }
+  static Window Cell(App& app, int row, int field) { return app.Main().Child(FieldIdOf(row, field)); }
 };
 
 }  // namespace find_test

@@ -25,12 +25,15 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 
 enum class Outcome { Opens, Refused, Unreadable };
 
-const char* Name(Outcome o) { return o == Outcome::Opens ? "opens" : o == Outcome::Refused ? "refused" : "unreadable"; }
+const char* Name(Outcome o) {
+  return o == Outcome::Opens ? "opens" : o == Outcome::Refused ? "refused" : "unreadable";
+}
 
 // ---- account files ----
 
 std::vector<TransactionRecord> ThreeRows() {
-  return {Row("1/5/09", "101", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000), Row("1/7/09", "", "Food", 20, 0)};
+  return {Row("1/5/09", "101", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000),
+          Row("1/7/09", "", "Food", 20, 0)};
 }
 
 Bytes Sound() { return AccountBytes(ThreeRows()); }
@@ -127,7 +130,8 @@ std::vector<AccountCase> AccountCases() {
       {"date key zeros", WithDate("00000000", 0, 0), Outcome::Opens},
       {"date key of letters, on the row in edit", WithDate("2009XX07", 2009, 7, 2), Outcome::Opens},
       {"date key month 13 day 45, on the row in edit", WithDate("20091345", 2009, 400, 2), Outcome::Opens},
-      {"date key of high bytes, on the row in edit", WithDate("\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", 2009, 7, 2), Outcome::Opens},
+      {"date key of high bytes, on the row in edit", WithDate("\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", 2009, 7, 2),
+       Outcome::Opens},
       {"no date key but a year", WithDate("", 2009, 6), Outcome::Opens},
       {"year and day of year 65535", WithDate("20090106", 65535, 65535), Outcome::Opens},
       {"mark X", Patched(1, 0, e2e::BytesOf("X")), Outcome::Opens},
@@ -137,8 +141,8 @@ std::vector<AccountCase> AccountCases() {
       {"mark x, on the row in edit", Patched(2, 0, Bytes{'x', 'y'}), Outcome::Opens},
       {"mark e acute, on the row in edit", Patched(2, 0, Bytes{0xE9, 0}), Outcome::Opens},
       {"trailing empty records", WithEmptyRecords(5), Outcome::Opens, WithEmptyRecords(4)},
-      {"only empty records", AccountBytes(std::vector<TransactionRecord>(10, TransactionRecord{})), Outcome::Opens,
-       AccountBytes(std::vector<TransactionRecord>(9, TransactionRecord{}))},
+      {"only empty records", AccountBytes(std::vector<TransactionRecord>(10, TransactionRecord{})),
+       Outcome::Opens, AccountBytes(std::vector<TransactionRecord>(9, TransactionRecord{}))},
       {"header byte 1 and reserved bytes set", oddHeader, Outcome::Opens},
       {"number value not the number text", Patched(0, 20, Bytes{0xFF, 0xFF}), Outcome::Opens},
       {"description of high bytes", Patched(2, 22, Filled(89, 0xE9)), Outcome::Opens},
@@ -177,27 +181,31 @@ class DamagedFiles : public EditingTest {
     if (!startup) return Outcome::Unreadable;
     startup.Child(e2e::STARTUP_OPEN_EXISTING).Press();
     Outcome outcome = Outcome::Unreadable;
-    program.WaitUntil([&] {
-      if (Window box = program.FindMessageBox()) {
-        boxes.push_back({box.Title(), box.MessageText()});
-        program.Answer(box, IDOK);
-        return false;
-      }
-      if (Window list = program.FindDialog([](const Window& d) { return d.Title() == "Open Existing Account"; })) {
-        list.Child(IDOK).Press();
-        return false;
-      }
-      if (program.FindMain().Title().rfind("Tarvellan - [", 0) == 0 && !program.FindDialog([](const Window&) { return true; })) {
-        outcome = Outcome::Opens;
-        return true;
-      }
-      if (program.FindDialog([](const Window& d) { return bool(d.Child(e2e::STARTUP_OPEN_EXISTING)); })) {
-        const bool typeError = !boxes.empty() && boxes.back().title == FILE_TYPE_TITLE;
-        outcome = typeError ? Outcome::Refused : Outcome::Unreadable;
-        return true;
-      }
-      return false;
-    }, "the account to open or to be refused");
+    program.WaitUntil(
+        [&] {
+          if (Window box = program.FindMessageBox()) {
+            boxes.push_back({box.Title(), box.MessageText()});
+            program.Answer(box, IDOK);
+            return false;
+          }
+          if (Window list =
+                  program.FindDialog([](const Window& d) { return d.Title() == "Open Existing Account"; })) {
+            list.Child(IDOK).Press();
+            return false;
+          }
+          if (program.FindMain().Title().rfind("Tarvellan - [", 0) == 0 &&
+              !program.FindDialog([](const Window&) { return true; })) {
+            outcome = Outcome::Opens;
+            return true;
+          }
+          if (program.FindDialog([](const Window& d) { return bool(d.Child(e2e::STARTUP_OPEN_EXISTING)); })) {
+            const bool typeError = !boxes.empty() && boxes.back().title == FILE_TYPE_TITLE;
+            outcome = typeError ? Outcome::Refused : Outcome::Unreadable;
+            return true;
+          }
+          return false;
+        },
+        "the account to open or to be refused");
     return outcome;
   }
 
@@ -210,8 +218,9 @@ class DamagedFiles : public EditingTest {
   // Exit from wherever the program is; every box on the way is kept.
   void ExpectExitWorks(std::vector<SeenBox>& boxes) {
     const bool ended = LeaveProgram(app(), &boxes);
-    EXPECT_TRUE(ended) << "the program did not end; its windows:\n" << e2e::DescribeWindows(app().ProcessId());
-    if (!ended) app().Kill();   // so that the next case's start is not a second copy
+    EXPECT_TRUE(ended) << "the program did not end; its windows:\n"
+                       << e2e::DescribeWindows(app().ProcessId());
+    if (!ended) app().Kill();  // so that the next case's start is not a second copy
     else EXPECT_EQ(app().ExitCode().value_or(999), 0u);
   }
 };
@@ -237,7 +246,8 @@ TEST_F(DamagedFiles, AccountFilesOpenShowingTheirFieldsOrAreRefusedAndExitChange
     if (outcome == Outcome::Opens) {
       ++opened;
       std::string bad;
-      EXPECT_TRUE(ShowsOnlyStoredDescriptions(c.bytes, ShownDescriptions(), bad)) << "shown: \"" << bad << "\"";
+      EXPECT_TRUE(ShowsOnlyStoredDescriptions(c.bytes, ShownDescriptions(), bad))
+          << "shown: \"" << bad << "\"";
       EXPECT_LE(app().Main().Title().size(), std::strlen("Tarvellan - []") + ACCOUNT_NAME_SIZE - 1);
     } else {
       refused += outcome == Outcome::Refused;
@@ -249,19 +259,21 @@ TEST_F(DamagedFiles, AccountFilesOpenShowingTheirFieldsOrAreRefusedAndExitChange
     EXPECT_TRUE(after == c.after.value_or(c.bytes))
         << "the account file changed: " << c.bytes.size() << " bytes became " << after.size();
   }
-  std::printf("damaged account files: %zu cases, %d opened, %d refused\n", AccountCases().size(), opened, refused);
+  std::printf("damaged account files: %zu cases, %d opened, %d refused\n", AccountCases().size(), opened,
+              refused);
 }
 
 TEST_F(DamagedFiles, AFolderOrAFileOver2GbInTheAccountsPlaceTrapsNobody) {
   // A folder of the account file's name.
-  ASSERT_TRUE(profile().Write(AccountPath(), Sound()));   // makes the folders
+  ASSERT_TRUE(profile().Write(AccountPath(), Sound()));  // makes the folders
   ASSERT_TRUE(DeleteFileA(AccountPath().c_str()));
   ASSERT_TRUE(CreateDirectoryA(AccountPath().c_str(), nullptr));
   std::vector<SeenBox> boxes;
   EXPECT_NE(OpenAndSee(boxes), Outcome::Opens);
   EXPECT_FALSE(boxes.empty());
   for (const SeenBox& box : boxes)
-    EXPECT_TRUE(box.title == "File Read Error" || box.title == "No Accounts Found") << box.title << ": " << box.text;
+    EXPECT_TRUE(box.title == "File Read Error" || box.title == "No Accounts Found")
+        << box.title << ": " << box.text;
   ExpectExitWorks(boxes);
   EXPECT_TRUE(GetFileAttributesA(AccountPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
   RemoveDirectoryA(AccountPath().c_str());
@@ -281,7 +293,8 @@ TEST_F(DamagedFiles, AFolderOrAFileOver2GbInTheAccountsPlaceTrapsNobody) {
   ExpectExitWorks(boxes);
   WIN32_FILE_ATTRIBUTE_DATA data;
   ASSERT_TRUE(GetFileAttributesExA(AccountPath().c_str(), GetFileExInfoStandard, &data));
-  EXPECT_EQ((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, static_cast<uint64_t>(size.QuadPart));
+  EXPECT_EQ((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            static_cast<uint64_t>(size.QuadPart));
   std::printf("a file of 2.5 GB: %s\n", Name(outcome));
   DeleteFileA(AccountPath().c_str());
 }
@@ -342,7 +355,8 @@ TEST_F(DamagedFiles, DamagedAccountInfoFilesNeverStopTheOpenAndAreRebuiltFromWha
       {"noise", noise},
       {"all 0xFF", Filled(64, 0xFF)},
       {"bytes after text 6", trailing},
-      {"a text of 100,000 bytes", [] {
+      {"a text of 100,000 bytes",
+       [] {
          ClearFields();
          return InfoBytes({std::string(100000, 'x')});
        }()},
@@ -387,24 +401,38 @@ Bytes Options(Change change) {
 
 TEST_F(DamagedFiles, DamagedOptionsFilesGiveAWindowOnTheScreenAndASoundFileAtExit) {
   Bytes noTerminator = Options([](OptionsRecord&) {});
-  std::memset(&noTerminator[32], 'P', RECENT_PATH_SIZE);   // unscrambles to no zero at all
+  std::memset(&noTerminator[32], 'P', RECENT_PATH_SIZE);  // unscrambles to no zero at all
   const std::vector<std::pair<const char*, Bytes>> cases = {
       {"empty", {}},
-      {"812 bytes", [] { Bytes b = Options([](OptionsRecord&) {}); b.pop_back(); return b; }()},
-      {"814 bytes", [] { Bytes b = Options([](OptionsRecord&) {}); b.push_back(0); return b; }()},
+      {"812 bytes",
+       [] {
+         Bytes b = Options([](OptionsRecord&) {});
+         b.pop_back();
+         return b;
+       }()},
+      {"814 bytes",
+       [] {
+         Bytes b = Options([](OptionsRecord&) {});
+         b.push_back(0);
+         return b;
+       }()},
       {"version -2", Options([](OptionsRecord& r) { r.version = -2; })},
       {"date format 4", Options([](OptionsRecord& r) { r.dateFormat = 4; })},
       {"date format -1", Options([](OptionsRecord& r) { r.dateFormat = -1; })},
       {"show state 2", Options([](OptionsRecord& r) { r.showState = 2; })},
       {"start show state 0", Options([](OptionsRecord& r) { r.startShowState = 0; })},
-      {"window far to the left and above", Options([](OptionsRecord& r) { r.windowLeft = r.windowTop = -30000; })},
-      {"window far to the right and below", Options([](OptionsRecord& r) { r.windowLeft = r.windowTop = 30000; })},
-      {"window 100,000 pixels wide and high", Options([](OptionsRecord& r) { r.windowWidth = r.windowHeight = 100000; })},
+      {"window far to the left and above",
+       Options([](OptionsRecord& r) { r.windowLeft = r.windowTop = -30000; })},
+      {"window far to the right and below",
+       Options([](OptionsRecord& r) { r.windowLeft = r.windowTop = 30000; })},
+      {"window 100,000 pixels wide and high",
+       Options([](OptionsRecord& r) { r.windowWidth = r.windowHeight = 100000; })},
       {"window of negative size", Options([](OptionsRecord& r) { r.windowWidth = r.windowHeight = -600; })},
       {"window of no size", Options([](OptionsRecord& r) { r.windowWidth = r.windowHeight = 0; })},
       {"maximised", Options([](OptionsRecord& r) { r.showState = r.startShowState = 3; })},
       {"recent path without terminator", noTerminator},
-      {"recent path of a missing file", Options([](OptionsRecord& r) { CopyText(r.recentPath, "C:\\nowhere\\CHECK7.TVL"); })},
+      {"recent path of a missing file",
+       Options([](OptionsRecord& r) { CopyText(r.recentPath, "C:\\nowhere\\CHECK7.TVL"); })},
       {"recent path with no folder", Options([](OptionsRecord& r) { CopyText(r.recentPath, "CHECK1.TVL"); })},
       {"noise", Noise(813, 9)},
   };
@@ -418,20 +446,24 @@ TEST_F(DamagedFiles, DamagedOptionsFilesGiveAWindowOnTheScreenAndASoundFileAtExi
     const RECT window = main.ScreenRect();
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const bool visible = window.left >= -8 && window.top >= -8 && window.left < screenWidth - 100 &&
-                         window.top < screenHeight - 50 && window.right > window.left + 100 && window.bottom > window.top + 50;
-    EXPECT_TRUE(visible) << window.left << "," << window.top << " to " << window.right << "," << window.bottom;
+                         window.top < screenHeight - 50 && window.right > window.left + 100 &&
+                         window.bottom > window.top + 50;
+    EXPECT_TRUE(visible) << window.left << "," << window.top << " to " << window.right << ","
+                         << window.bottom;
     // The start-up dialog comes, on the screen.
     Window startup = program.WaitForDialogWithControl(e2e::STARTUP_OPEN_RECENT);
     EXPECT_TRUE(startup);
     if (startup) {
       const RECT dialog = startup.ScreenRect();
-      EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth && dialog.bottom <= screenHeight)
+      EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth &&
+                  dialog.bottom <= screenHeight)
           << dialog.left << "," << dialog.top << " to " << dialog.right << "," << dialog.bottom;
     }
     onScreen += visible;
     std::vector<SeenBox> boxes;
     ExpectExitWorks(boxes);
-    for (const SeenBox& box : boxes) ADD_FAILURE() << "a message on the way out: " << box.title << ": " << box.text;
+    for (const SeenBox& box : boxes)
+      ADD_FAILURE() << "a message on the way out: " << box.title << ": " << box.text;
     const Bytes after = profile().Read(profile().OptionsFile()).value_or(Bytes{});
     ASSERT_EQ(after.size(), sizeof(OptionsRecord));
     OptionsRecord record;

@@ -11,7 +11,8 @@ namespace {
 
 using namespace editing_test;
 
-constexpr char SHELL_FOLDERS_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+constexpr char SHELL_FOLDERS_KEY[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 constexpr char SAVE_TITLE[] = "Error Saving File";
 constexpr char SAVE_TEXT[] =
     "Cannot save Tarvellan data because there is not enough free disk space.\n"
@@ -21,7 +22,8 @@ constexpr char EXIT_TEXT[] = "Tarvellan could not save your latest changes.\nClo
 
 bool PointShellFolder(const char* name, const std::string& path) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    return false;
   const bool set = RegSetValueExA(key, name, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                                   static_cast<DWORD>(path.size() + 1)) == ERROR_SUCCESS;
   RegCloseKey(key);
@@ -40,7 +42,8 @@ void RemoveTree(const std::string& folder) {
 
 std::vector<TransactionRecord> Rows(int count) {
   std::vector<TransactionRecord> rows;
-  for (int k = 0; k < count; ++k) rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(k)).c_str(), 1, 0));
+  for (int k = 0; k < count; ++k)
+    rows.push_back(Row("1/5/09", "", ("Row " + std::to_string(k)).c_str(), 1, 0));
   return rows;
 }
 
@@ -50,14 +53,16 @@ class FullDisk : public EditingTest {
     EditingTest::SetUp();
     char root[MAX_PATH] = "";
     if (GetEnvironmentVariableA("TARVELLAN_SMALL_DISK", root, sizeof root) == 0) {
-      GTEST_SKIP() << "no small file system: scripts/test.sh mounts one (as root) and names it in TARVELLAN_SMALL_DISK";
+      GTEST_SKIP() << "no small file system: scripts/test.sh mounts one (as root) and names it in "
+                      "TARVELLAN_SMALL_DISK";
     }
     root_ = root;
     RemoveTree(root_ + "\\Documents");
     RemoveTree(root_ + "\\AppData");
     RemoveTree(root_ + "\\filler");
-    for (const char* folder : {"\\Documents", "\\Documents\\QuenmarkGames", "\\Documents\\QuenmarkGames\\Tarvellan",
-                               "\\AppData", "\\AppData\\QuenmarkGames", "\\AppData\\QuenmarkGames\\Tarvellan", "\\filler"})
+    for (const char* folder :
+         {"\\Documents", "\\Documents\\QuenmarkGames", "\\Documents\\QuenmarkGames\\Tarvellan", "\\AppData",
+          "\\AppData\\QuenmarkGames", "\\AppData\\QuenmarkGames\\Tarvellan", "\\filler"})
       ASSERT_TRUE(CreateDirectoryA((root_ + folder).c_str(), nullptr)) << folder;
     // The profile puts both folders back when the test ends.
     ASSERT_TRUE(PointShellFolder("Personal", root_ + "\\Documents"));
@@ -83,8 +88,9 @@ class FullDisk : public EditingTest {
       DWORD written = 0;
       bool full = false;
       for (int i = 0; i < 64 && !full; ++i)
-        full = !WriteFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr) || written == 0;
-      for (DWORD size = 2048; full && size > 0; size /= 2)   // the last partial page too
+        full =
+            !WriteFile(h, chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr) || written == 0;
+      for (DWORD size = 2048; full && size > 0; size /= 2)  // the last partial page too
         WriteFile(h, chunk.data(), size, &written, nullptr);
       CloseHandle(h);
       if (full) return;
@@ -100,7 +106,8 @@ class FullDisk : public EditingTest {
   }
   std::string StoredDescription(int record) {
     const Bytes file = Read(Account());
-    return RecordsOf(file).size() > static_cast<std::size_t>(record) ? RecordsOf(file)[record].description : "<none>";
+    return RecordsOf(file).size() > static_cast<std::size_t>(record) ? RecordsOf(file)[record].description
+                                                                     : "<none>";
   }
 
   std::string root_;
@@ -118,7 +125,7 @@ TEST_F(FullDisk, ASaveToAFullDiskLosesNothingAndExitAsksBeforeLosingAChange) {
   EXPECT_TRUE(AnswerBox(SAVE_TITLE, SAVE_TEXT));
   EXPECT_EQ(Read(Account()), account);
   EXPECT_EQ(Read(Info()), info);
-  EXPECT_EQ(Text(0, DESC_COL), "Row 22X");   // the register keeps it (rows 22 to 39 on the screen)
+  EXPECT_EQ(Text(0, DESC_COL), "Row 22X");  // the register keeps it (rows 22 to 39 on the screen)
 
   FreeDisk();
   AppendToDescription(1, "Y");
@@ -133,7 +140,7 @@ TEST_F(FullDisk, ASaveToAFullDiskLosesNothingAndExitAsksBeforeLosingAChange) {
   EXPECT_TRUE(AnswerBox(SAVE_TITLE, SAVE_TEXT));
   PostMessageA(app().Main().handle(), WM_COMMAND, CMD_EXIT, 0);
   Window saveAgain = app().WaitForMessageBox();
-  if (saveAgain && saveAgain.Title() == SAVE_TITLE) app().Answer(saveAgain, IDOK);   // the retry at Exit
+  if (saveAgain && saveAgain.Title() == SAVE_TITLE) app().Answer(saveAgain, IDOK);  // the retry at Exit
   EXPECT_TRUE(AnswerBox(EXIT_TITLE, EXIT_TEXT, IDNO));
   EXPECT_TRUE(app().IsRunning());
   EXPECT_EQ(Text(2, DESC_COL), "Row 24Z");
@@ -151,11 +158,11 @@ TEST_F(FullDisk, TheOptionsWrittenAtExitOnAFullDiskKeepTheirOldContent) {
   ASSERT_EQ(options.size(), 813u);
 
   OpenExisting();
-  app().Command(CMD_DATE_DDMMYY);   // the options at exit would differ
+  app().Command(CMD_DATE_DDMMYY);  // the options at exit would differ
   FillDisk();
   std::vector<SeenBox> boxes;
   EXPECT_TRUE(LeaveProgram(app(), &boxes));
-  for (const SeenBox& box : boxes)   // the options' own write error is the only message allowed
+  for (const SeenBox& box : boxes)  // the options' own write error is the only message allowed
     EXPECT_TRUE(box.title == "Error: DATAFILEOUTPUT::Write") << box.title << ": " << box.text;
   EXPECT_EQ(Read(Options()), options);
   FreeDisk();

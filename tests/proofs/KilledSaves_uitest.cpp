@@ -15,9 +15,9 @@ namespace {
 using namespace editing_test;
 
 constexpr int ROWS = 10000;
-constexpr int EDITED_GRID_ROW = 0;                 // opening shows records 9982..9999
+constexpr int EDITED_GRID_ROW = 0;  // opening shows records 9982..9999
 constexpr int EDITED_RECORD = ROWS - 18 + EDITED_GRID_ROW;
-constexpr DWORD PAUSE_MS = 20;                     // at each of the save's three steps
+constexpr DWORD PAUSE_MS = 20;  // at each of the save's three steps
 constexpr char PAUSE_SETTING[] = "TARVELLAN_TEST_SAVE_PAUSE_MS=20";
 
 std::size_t DescriptionOffset(int record) { return 128 + 128 * static_cast<std::size_t>(record) + 22; }
@@ -57,7 +57,8 @@ class KilledSaves : public EditingTest {
     EXPECT_TRUE(NoMessageBox());
     const std::vector<std::string> entries = FolderEntries(profile().DataFolder());
     const std::vector<std::string> expected = {"Backups", "CHECK1.TVL", "CHECK1I.TVL"};
-    EXPECT_TRUE(entries == expected || entries == std::vector<std::string>(expected.begin() + 1, expected.end()))
+    EXPECT_TRUE(entries == expected ||
+                entries == std::vector<std::string>(expected.begin() + 1, expected.end()))
         << Joined(entries);
   }
 
@@ -128,8 +129,8 @@ TEST_F(KilledSaves, EveryKillDuringAnAccountSaveLeavesBothFilesOldOrNew) {
   }
   ExpectCleanStart();
   EXPECT_EQ(LeaveProgram(app()), true);
-  std::printf("account saves: %d kills, %d intact (%d old, %d new; %d cut a save short), seed %u\n", kills, intact,
-              stillOld, becameNew, midSave, seed);
+  std::printf("account saves: %d kills, %d intact (%d old, %d new; %d cut a save short), seed %u\n", kills,
+              intact, stillOld, becameNew, midSave, seed);
   EXPECT_EQ(intact, kills);
 }
 

@@ -35,7 +35,8 @@ class Hold {
 };
 
 std::vector<TransactionRecord> ThreeRows() {
-  return {Row("1/5/09", "", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000), Row("1/7/09", "", "Food", 20, 0)};
+  return {Row("1/5/09", "", "Rent", 500, 0), Row("1/6/09", "", "Pay", 0, 1000),
+          Row("1/7/09", "", "Food", 20, 0)};
 }
 
 class LockedFiles : public EditingTest {
@@ -88,9 +89,9 @@ TEST_F(LockedFiles, ASaveToAHeldAccountLosesNothingAndAShortHoldIsRiddenOut) {
     ASSERT_TRUE(hold.held());
     AppendToDescription(0, "X");
     EXPECT_TRUE(AnswerBox(SAVE_TITLE, SAVE_TEXT));
-    EXPECT_EQ(Text(0, DESC_COL), "RentX");   // still in the register
+    EXPECT_EQ(Text(0, DESC_COL), "RentX");  // still in the register
   }
-  EXPECT_EQ(FileBytes(), account);   // read once the hold is gone
+  EXPECT_EQ(FileBytes(), account);  // read once the hold is gone
   // Free again: the next save writes every change, the one that failed included.
   AppendToDescription(1, "Y");
   EXPECT_TRUE(NoMessageBox());
@@ -122,7 +123,7 @@ TEST_F(LockedFiles, AHeldAccountInfoFileIsNeverRewrittenEmpty) {
     AppendToDescription(0, "X");
     EXPECT_TRUE(NoMessageBox());
   }
-  AppendToDescription(1, "Y");   // the first save after the hold
+  AppendToDescription(1, "Y");  // the first save after the hold
   EXPECT_TRUE(NoMessageBox());
   EXPECT_EQ(profile().Read(InfoPath()), info);
   EXPECT_EQ(app().Close(), 0u);

@@ -31,8 +31,8 @@ constexpr std::size_t TRACE_LENGTH = 40;
 // The titles of the boxes the program shows for what a user can do in a register; any other
 // box (a failed save or read, an internal error) is a failure.
 const std::set<std::string> OWN_TITLES = {
-    "Entry Error",   "Amount Error",      "Incorrect Date Format", "Data Entry Error", "Delete Transaction",
-    "Balance Tarvellan", "Tarvellan",     "Incorrect Location",    "Name Error",       "Rename Account"};
+    "Entry Error",       "Amount Error", "Incorrect Date Format", "Data Entry Error", "Delete Transaction",
+    "Balance Tarvellan", "Tarvellan",    "Incorrect Location",    "Name Error",       "Rename Account"};
 
 struct Balances {
   double opening = 0, ending = 0;
@@ -65,7 +65,8 @@ SIZE_T PrivateMemory(DWORD processId) {
   if (!process) return 0;
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
-  const BOOL ok = GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  const BOOL ok =
+      GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
   CloseHandle(process);
   // Wine leaves PrivateUsage 0; its commit charge (PagefileUsage) counts the same private pages.
   return !ok ? 0 : counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
@@ -77,7 +78,8 @@ std::vector<TransactionRecord> StartingRegister() {
     char date[16], description[32];
     FormatText(date, "%d/%d/09", 1 + k / 28, 1 + k % 28);
     FormatText(description, "Entry %d", k);
-    rows.push_back(Row(date, k % 5 == 0 ? "1001" : "", description, k % 3 ? 12.5 * k : 0, k % 3 ? 0 : 40.25 * k, k < 10));
+    rows.push_back(Row(date, k % 5 == 0 ? "1001" : "", description, k % 3 ? 12.5 * k : 0,
+                       k % 3 ? 0 : 40.25 * k, k < 10));
   }
   return rows;
 }
@@ -110,12 +112,12 @@ class Monkey : public EditingTest {
   // One random user event.
   void Event() {
     ++events_;
-    static const char* const KEYS[] = {"Tab", "Shift+Tab", "Enter", "Up", "Down", "Left", "Right", "PageUp",
-                                       "PageDown", "Delete", "Backspace", "Home", "End"};
-    static const int COMMANDS[] = {CMD_VIEW_ALL,          CMD_VIEW_CURRENT,  CMD_DATE_MMDDYY,   CMD_DATE_DDMMYY,
-                                   CMD_DATE_YYMMDD,       CMD_DATE_YYDDMM,   CMD_NEW_TRANSACTION, CMD_DELETE_TRANSACTION,
-                                   CMD_BALANCE,           CMD_FIND,          CMD_RENAME_ACCOUNT, CMD_ACCOUNT_INFO,
-                                   CMD_INSERT_DATE};
+    static const char* const KEYS[] = {"Tab",    "Shift+Tab", "Enter",  "Up",        "Down", "Left", "Right",
+                                       "PageUp", "PageDown",  "Delete", "Backspace", "Home", "End"};
+    static const int COMMANDS[] = {
+        CMD_VIEW_ALL,       CMD_VIEW_CURRENT,    CMD_DATE_MMDDYY,        CMD_DATE_DDMMYY, CMD_DATE_YYMMDD,
+        CMD_DATE_YYDDMM,    CMD_NEW_TRANSACTION, CMD_DELETE_TRANSACTION, CMD_BALANCE,     CMD_FIND,
+        CMD_RENAME_ACCOUNT, CMD_ACCOUNT_INFO,    CMD_INSERT_DATE};
     const int kind = Pick(100);
     if (kind < 30) {
       const std::string text = RandomText(3);
@@ -154,7 +156,8 @@ class Monkey : public EditingTest {
     for (int round = 0; round < 20; ++round) {
       if (Window box = app().FindMessageBox()) {
         const std::string title = box.Title(), text = box.MessageText();
-        if (!OWN_TITLES.count(title) || text.empty()) Fail("a box that is not the program's: " + title + ": " + text);
+        if (!OWN_TITLES.count(title) || text.empty())
+          Fail("a box that is not the program's: " + title + ": " + text);
         std::vector<int> buttons;
         for (int id : {IDOK, IDYES, IDNO, IDCANCEL})
           if (box.Child(id)) buttons.push_back(id);
@@ -170,8 +173,8 @@ class Monkey : public EditingTest {
       for (const Window& child : dialog.Children())
         if (child.ClassName() == "Edit" && Pick(2) == 0) {
           const std::string text = RandomText(8);
-          SendMessageTimeoutA(child.handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
-                              2000, nullptr);
+          SendMessageTimeoutA(child.handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                              SMTO_ABORTIFHUNG, 2000, nullptr);
         }
       const int button = round < 10 && Pick(10) < 7 ? IDOK : IDCANCEL;
       Note("dialog \"" + dialog.Title() + "\": button " + std::to_string(button));
@@ -185,7 +188,8 @@ class Monkey : public EditingTest {
   // What a user does after a refusal: types a valid value over the field the focus came back to.
   void CorrectFocusedField() {
     const int column = FocusCell().second;
-    static const char* const VALID[] = {"", "5/5/09", "", "Corrected", "1", "", ""};   // a date of every format
+    static const char* const VALID[] = {"",  "5/5/09", "", "Corrected",
+                                        "1", "",       ""};  // a date of every format
     if (column < 0 || column > DEPOSIT_COL) return;
     Note(std::string("correct column ") + std::to_string(column) + " to \"" + VALID[column] + "\"");
     app().Press("Home Shift+End Delete");
@@ -210,8 +214,8 @@ class Monkey : public EditingTest {
     }
     std::string dates;
     for (int row = 0; row < 19; ++row) dates += " [" + Text(row, DATE_COL) + "]";
-    Fail("the row in edit stays refused; the focus is on row " + std::to_string(FocusCell().first) + " column " +
-         std::to_string(FocusCell().second) + "; the dates shown:" + dates);
+    Fail("the row in edit stays refused; the focus is on row " + std::to_string(FocusCell().first) +
+         " column " + std::to_string(FocusCell().second) + "; the dates shown:" + dates);
     return false;
   }
 
@@ -224,7 +228,8 @@ class Monkey : public EditingTest {
     Window list = program.WaitForDialog("Open Existing Account");
     ASSERT_TRUE(list);
     list.Child(IDOK).Press();
-    program.WaitUntil([&] { return program.FindMain().Title().rfind("Tarvellan - [", 0) == 0; }, "the account to open");
+    program.WaitUntil([&] { return program.FindMain().Title().rfind("Tarvellan - [", 0) == 0; },
+                      "the account to open");
   }
 
   bool Answers() {
@@ -249,8 +254,8 @@ class Monkey : public EditingTest {
     const Balances expected = BalancesOf(RecordsOf(file));
     const std::string opening = OpeningBox(), ending = EndingBox();
     if (opening != Shown(expected.opening) || ending != Shown(expected.ending))
-      Fail("the boxes show " + opening + " and " + ending + ", the file's records give " + Shown(expected.opening) +
-           " and " + Shown(expected.ending));
+      Fail("the boxes show " + opening + " and " + ending + ", the file's records give " +
+           Shown(expected.opening) + " and " + Shown(expected.ending));
   }
 };
 
@@ -289,19 +294,24 @@ TEST_F(Monkey, RandomSessionsKeepTheFileTheBoxesAndTheRestartInAgreement) {
   const std::vector<TransactionRecord> records = RecordsOf(FileBytes());
   std::vector<std::string> unreconciled;
   for (const TransactionRecord& r : records)
-    if (r.mark[0] != 'R') unreconciled.push_back(std::string(r.description, strnlen(r.description, sizeof r.description)));
+    if (r.mark[0] != 'R')
+      unreconciled.push_back(std::string(r.description, strnlen(r.description, sizeof r.description)));
   const std::size_t shown = std::min<std::size_t>(unreconciled.size(), 18);
   for (std::size_t row = 0; row < shown; ++row)
     if (Text(static_cast<int>(row), DESC_COL) != unreconciled[unreconciled.size() - shown + row])
-      Fail("after the restart row " + std::to_string(row) + " shows \"" + Text(static_cast<int>(row), DESC_COL) +
-           "\", the file holds \"" + unreconciled[unreconciled.size() - shown + row] + "\"");
+      Fail("after the restart row " + std::to_string(row) + " shows \"" +
+           Text(static_cast<int>(row), DESC_COL) + "\", the file holds \"" +
+           unreconciled[unreconciled.size() - shown + row] + "\"");
   const Balances expected = BalancesOf(records);
   if (OpeningBox() != Shown(expected.opening) || EndingBox() != Shown(expected.ending))
     Fail("after the restart the boxes show " + OpeningBox() + " and " + EndingBox());
   ++checks_;
   EXPECT_TRUE(LeaveProgram(app()));
-  std::printf("monkey: %d events, %d checks, %d failures, seed %u; private memory %lu KB at the start, %lu KB at the end\n",
-              events_, checks_, failures_, seed, static_cast<unsigned long>(memoryAtStart / 1024), static_cast<unsigned long>(memoryAtEnd / 1024));
+  std::printf(
+      "monkey: %d events, %d checks, %d failures, seed %u; private memory %lu KB at the start, %lu KB at the "
+      "end\n",
+      events_, checks_, failures_, seed, static_cast<unsigned long>(memoryAtStart / 1024),
+      static_cast<unsigned long>(memoryAtEnd / 1024));
   EXPECT_EQ(failures_, 0);
 }
 

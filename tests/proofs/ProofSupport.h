@@ -24,7 +24,8 @@ using e2e::Window;
 // An account-info file holding the given texts (the others empty), as the program writes it.
 inline Bytes InfoBytes(const std::vector<std::string>& texts) {
   ClearFields();
-  for (std::size_t i = 0; i < texts.size() && i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = texts[i];
+  for (std::size_t i = 0; i < texts.size() && i < ACCOUNT_INFO_FIELD_COUNT; ++i)
+    AccountInfoFields[i] = texts[i];
   MemoryChannel channel;
   Serializer out(channel);
   SerializeAccountInfo(out);

@@ -52,7 +52,8 @@ long RunAndWait(const std::string& commandLine) {
     return -1;
   CloseHandle(info.hThread);
   DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(info.hProcess, SETUP_WAIT_MS) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
+  if (WaitForSingleObject(info.hProcess, SETUP_WAIT_MS) == WAIT_OBJECT_0)
+    GetExitCodeProcess(info.hProcess, &code);
   else TerminateProcess(info.hProcess, 1);
   CloseHandle(info.hProcess);
   return static_cast<long>(code);
@@ -68,7 +69,8 @@ std::string UninstallValue(const char* name) {
   DWORD type = 0;
   std::string text = "(no value)";
   if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS)
-    text = type == REG_DWORD ? std::to_string(*reinterpret_cast<DWORD*>(value)) : std::string(value, strnlen(value, size));
+    text = type == REG_DWORD ? std::to_string(*reinterpret_cast<DWORD*>(value))
+                             : std::string(value, strnlen(value, size));
   RegCloseKey(key);
   return text;
 }
@@ -196,7 +198,8 @@ TEST_F(Installer, InstallsTheReleaseAndUninstallsAllButTheAccounts) {
     std::sort(installed.begin(), installed.end());
     EXPECT_EQ(installed, expected) << folder_ + sub;
     for (const std::string& name : FilesIn(stage_ + sub))
-      EXPECT_EQ(ReadFileBytes(folder_ + sub + "\\" + name), ReadFileBytes(stage_ + sub + "\\" + name)) << name;
+      EXPECT_EQ(ReadFileBytes(folder_ + sub + "\\" + name), ReadFileBytes(stage_ + sub + "\\" + name))
+          << name;
   }
   EXPECT_TRUE(FileExists(folder_ + "\\help\\check.htm"));
 
@@ -239,7 +242,8 @@ TEST_F(Installer, AReinstallClearsTheStartupPasswordAndKeepsTheOtherSettings) {
   Install();
   const Bytes withPassword = OptionsWithPassword("secret");
   ASSERT_TRUE(profile().Write(profile().OptionsFile(), withPassword));
-  ASSERT_EQ(WhatCreateNewAsks(), "Password: Enter Password:") << "the password of the options file is not asked for";
+  ASSERT_EQ(WhatCreateNewAsks(), "Password: Enter Password:")
+      << "the password of the options file is not asked for";
 
   Install();
   const std::optional<Bytes> reset = profile().Read(profile().OptionsFile());
@@ -260,7 +264,7 @@ TEST_F(Installer, AReinstallClearsTheStartupPasswordAndKeepsTheOtherSettings) {
 // with the defaults (no password) itself.
 TEST_F(Installer, AReinstallLeavesAForeignOptionsFileAsItIs) {
   for (Bytes foreign : {Bytes(812, 0x41), OptionsWithPassword("secret")}) {
-    if (foreign.size() == OPTIONS_RECORD_SIZE) foreign[0] = 0xFE;   // another version
+    if (foreign.size() == OPTIONS_RECORD_SIZE) foreign[0] = 0xFE;  // another version
     ASSERT_TRUE(profile().Write(profile().OptionsFile(), foreign));
     Install();
     EXPECT_EQ(profile().Read(profile().OptionsFile()), foreign) << foreign.size() << " bytes";

@@ -100,7 +100,7 @@ TEST(Resources, AcceleratorTableHasSixEntriesInOrder) {
       {FVIRTKEY, VK_F2, CMD_CALCULATOR},
       {FALT, 'd', CMD_INSERT_DATE},
       {FALT, 'D', CMD_INSERT_DATE},
-      {0, 6, CMD_FIND},                        // Ctrl+F as the typed character
+      {0, 6, CMD_FIND},  // Ctrl+F as the typed character
       {FVIRTKEY | FCONTROL, 'F', CMD_FIND},
   };
   ASSERT_EQ(count, 6);
@@ -120,7 +120,7 @@ TEST(Resources, IconHasBothSizesAndLoads) {
   std::memcpy(&count, directory + 4, sizeof count);
   bool sizes[2] = {false, false};
   for (WORD i = 0; i < count; ++i) {
-    BYTE width = directory[6 + 14 * i];   // GRPICONDIRENTRY: 14 bytes, width first
+    BYTE width = directory[6 + 14 * i];  // GRPICONDIRENTRY: 14 bytes, width first
     if (width == 16) sizes[0] = true;
     if (width == 32) sizes[1] = true;
   }
@@ -142,14 +142,14 @@ TEST(Resources, IconHasBothSizesAndLoads) {
 // The hot spot must lie on the drawn hand (not on a transparent pixel), or clicks land beside
 // where the user points.
 TEST(Resources, HandCursorLoadsWithItsHotSpotOnTheHand) {
-  HCURSOR cursor = static_cast<HCURSOR>(
-      LoadImageA(Module(), HAND_CURSOR_NAME, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+  HCURSOR cursor =
+      static_cast<HCURSOR>(LoadImageA(Module(), HAND_CURSOR_NAME, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
   ASSERT_NE(cursor, nullptr);
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(cursor, &info));
   EXPECT_FALSE(info.fIcon);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, info.hbmMask);   // a monochrome cursor: AND mask on top
+  HGDIOBJ old = SelectObject(dc, info.hbmMask);  // a monochrome cursor: AND mask on top
   EXPECT_EQ(GetPixel(dc, info.xHotspot, info.yHotspot), RGB(0, 0, 0))
       << "hot spot " << info.xHotspot << "," << info.yHotspot << " is transparent";
   SelectObject(dc, old);
@@ -165,8 +165,8 @@ TEST(Resources, StartupPicturesAre24BitsAtTheirSizes) {
     LONG width, height;
   };
   for (const Picture& p : {Picture{INTRO_BITMAP_NAME, 291, 162}, Picture{BANNER_BITMAP_NAME, 320, 50}}) {
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(Module(), p.name, IMAGE_BITMAP, 0, 0,
-                                                     LR_CREATEDIBSECTION));
+    HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageA(Module(), p.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(bitmap, nullptr) << p.name;
     DIBSECTION dib{};
     ASSERT_EQ(GetObjectA(bitmap, sizeof dib, &dib), static_cast<int>(sizeof dib)) << p.name;
@@ -225,8 +225,7 @@ TEST(Resources, ManifestRunsAsInvokerWithoutThemesOrDpiAwareness) {
   EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
             std::string::npos);
   for (const char* id : {"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
-    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + id + "\"/>"), std::string::npos)
-        << id;
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + id + "\"/>"), std::string::npos) << id;
   for (const char* absent : {"Common-Controls", "dependentAssembly", "dpiAware", "dpiAwareness"})
     EXPECT_EQ(manifest.find(absent), std::string::npos) << absent;
 }

@@ -16,10 +16,12 @@ const char SHELL_FOLDERS_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\
 class ShellFolderRedirect {
  public:
   ShellFolderRedirect(const char* name, const std::string& path) : m_Name(name) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_Key, nullptr);
+    RegCreateKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                    &m_Key, nullptr);
     char old[MAX_PATH * 2] = {};
     DWORD size = sizeof old - 1;
-    m_HadValue = RegQueryValueExA(m_Key, name, nullptr, &m_Type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+    m_HadValue =
+        RegQueryValueExA(m_Key, name, nullptr, &m_Type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
     m_Old.assign(old);
     RegSetValueExA(m_Key, name, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                    static_cast<DWORD>(path.size() + 1));
@@ -73,7 +75,7 @@ TEST_F(DataFoldersTest, FirstStartCreatesBothFolderPairsAndBuildsEveryPath) {
   EXPECT_EQ(AppDataDataFolder, appDataData);
   for (const std::string& made : {docsData, appDataData}) {
     EXPECT_TRUE(folders.IsDirectory(made.c_str())) << made;
-    EXPECT_TRUE(filetest::ListFolder(made).empty()) << made;   // no file is created here
+    EXPECT_TRUE(filetest::ListFolder(made).empty()) << made;  // no file is created here
   }
   EXPECT_EQ(AccountPathSlots[0], docsData);
   EXPECT_EQ(AccountPathSlots[1], docsData + "CHECK1.TVL");

@@ -42,9 +42,7 @@ TEST_F(InstanceGuardTest, TheMutexNameIsTheClassAndTheGuidIn47Characters) {
       const char c = name[at];
       EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << "at " << at;
     }
-    if (at < name.size()) {
-      EXPECT_EQ(name[at++], '-');
-    }
+    if (at < name.size()) { EXPECT_EQ(name[at++], '-'); }
   }
 }
 

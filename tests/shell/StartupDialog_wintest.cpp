@@ -13,8 +13,8 @@ using StartupDialogTest = AccountsTest;
 const char* const NEED_AN_ACCOUNT = "You need to create an account to open.";
 
 TEST_F(StartupDialogTest, OnAFirstRunBothOpenButtonsExplainAndQuitEndsTheProgram) {
-  Expect(DLG_STARTUP, {[](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_STARTUP_RECENT)); },
-                       Click(IDC_STARTUP_OPEN)});
+  Expect(DLG_STARTUP,
+         {[](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_STARTUP_RECENT)); }, Click(IDC_STARTUP_OPEN)});
   Expect(DLG_STARTUP, {Click(IDC_STARTUP_RECENT)});
   Expect(DLG_STARTUP, {Click(IDCANCEL)});
   RunStartupDialog(main_);
@@ -26,13 +26,13 @@ TEST_F(StartupDialogTest, OnAFirstRunBothOpenButtonsExplainAndQuitEndsTheProgram
   EXPECT_EQ(g_Messages[1].owner, main_);
   EXPECT_EQ(g_Messages[1].flags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
   EXPECT_EQ(g_MainCommands, std::vector<int>{CMD_QUIT});
-  EXPECT_EQ(std::string(CurrentAccountPath), NEW_MARKER);   // the options keep their recent account
+  EXPECT_EQ(std::string(CurrentAccountPath), NEW_MARKER);  // the options keep their recent account
 }
 
 TEST_F(StartupDialogTest, CreateNewAccountLeadsThroughTheThreeDialogsAndEndsTheLoop) {
   Expect(DLG_STARTUP, {Click(IDC_STARTUP_CREATE)});
   Expect(DLG_NEW_ACCOUNT_NAME, Enter(IDC_ENTRY, "Savings"));
-  Expect(DLG_NEW_ACCOUNT_BALANCE, {Click(IDCANCEL)});   // back to the start-up dialog
+  Expect(DLG_NEW_ACCOUNT_BALANCE, {Click(IDCANCEL)});  // back to the start-up dialog
   Expect(DLG_STARTUP, {Click(IDC_STARTUP_CREATE)});
   Expect(DLG_NEW_ACCOUNT_NAME, Enter(IDC_ENTRY, "Savings"));
   Expect(DLG_NEW_ACCOUNT_BALANCE, Enter(IDC_ENTRY, "1,234.56"));
@@ -48,8 +48,9 @@ TEST_F(StartupDialogTest, TheMostRecentAccountOpensAndAMissingOneBringsTheDialog
   // The first press finds no recorded account; before the second the record names a file that is
   // gone; the third opens the sample account it names then.
   Expect(DLG_STARTUP, {Click(IDC_STARTUP_RECENT)});
-  Expect(DLG_STARTUP, {[this](HWND) { CopyText(g_Options.record.recentPath, (folder_ + "CHECK1.TVL").c_str()); },
-                       Click(IDC_STARTUP_RECENT)});
+  Expect(DLG_STARTUP,
+         {[this](HWND) { CopyText(g_Options.record.recentPath, (folder_ + "CHECK1.TVL").c_str()); },
+          Click(IDC_STARTUP_RECENT)});
   Expect(DLG_STARTUP, {[this](HWND) { CopyText(g_Options.record.recentPath, AccountPathSlots[SAMPLE_SLOT]); },
                        Click(IDC_STARTUP_RECENT)});
   RunStartupDialog(main_);
@@ -83,10 +84,10 @@ TEST_F(StartupDialogTest, WithAPasswordEveryButtonButQuitAsksForIt) {
     g_DialogsShown.clear();
     g_MainCommands.clear();
     Expect(DLG_STARTUP, {Click(button)});
-    Expect(DLG_PASSWORD, {Click(IDCANCEL)});      // Cancel: the start-up dialog again
+    Expect(DLG_PASSWORD, {Click(IDCANCEL)});  // Cancel: the start-up dialog again
     Expect(DLG_STARTUP, {Click(button)});
     Expect(DLG_PASSWORD, Enter(IDC_PASSWORD, "PASS"));
-    Expect(DLG_PASSWORD_INCORRECT, {Click(IDCANCEL)});   // Quit
+    Expect(DLG_PASSWORD_INCORRECT, {Click(IDCANCEL)});  // Quit
     RunStartupDialog(main_);
     EXPECT_EQ(g_MainCommands, std::vector<int>{CMD_QUIT});
     EXPECT_TRUE(g_Messages.empty());
@@ -154,7 +155,10 @@ TEST_F(StartupDialogTest, TheStartupDialogPaintsBothPicturesAtTheirPlaces) {
                          UpdateWindow(d);
                          EXPECT_EQ(SendMessageA(d, WM_CTLCOLORDLG, 0, reinterpret_cast<LPARAM>(d)),
                                    reinterpret_cast<LRESULT>(g_DialogBrush));
-                         struct Picture { const char* name; POINT at; };
+                         struct Picture {
+                           const char* name;
+                           POINT at;
+                         };
                          for (const Picture& p : {Picture{INTRO_BITMAP_NAME, {24, 16}},
                                                   Picture{BANNER_BITMAP_NAME, {10, 178}}}) {
                            HBITMAP bitmap = LoadBitmapA(g_hInstance, p.name);

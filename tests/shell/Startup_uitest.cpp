@@ -58,14 +58,17 @@ TEST_F(StartupTest, AFirstRunCreatesTheAccountAndTheNextRunReopensIt) {
 }
 
 TEST_F(StartupTest, ARecentAccountThatCannotBeOpenedBringsTheDialogBack) {
-  struct Case { const char* what; bool damaged; const char* title; };
-  for (const Case& c : {Case{"missing", false, "File Read Error"}, Case{"damaged", true, "File Type Error"}}) {
+  struct Case {
+    const char* what;
+    bool damaged;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{"missing", false, "File Read Error"}, Case{"damaged", true, "File Type Error"}}) {
     SCOPED_TRACE(c.what);
-    WriteAccount("SAMPLE.TVL", "Sample Account");   // an account exists, so the recent one is tried
+    WriteAccount("SAMPLE.TVL", "Sample Account");  // an account exists, so the recent one is tried
     DeleteFileA(profile().AccountFile().c_str());
-    if (c.damaged) {
-      ASSERT_TRUE(profile().Write(profile().AccountFile(), e2e::BytesOf("not an account")));
-    }
+    if (c.damaged) { ASSERT_TRUE(profile().Write(profile().AccountFile(), e2e::BytesOf("not an account"))); }
     ASSERT_TRUE(profile().Write(profile().OptionsFile(), OptionsFile(profile().AccountFile(), "")));
     App& app = Launch();
     PressStartup(app, STARTUP_OPEN_RECENT);
@@ -84,18 +87,18 @@ TEST_F(StartupTest, APasswordIsAskedBeforeEveryChoiceButQuit) {
   App& app = Launch();
   PressStartup(app, STARTUP_OPEN_RECENT);
   ASSERT_TRUE(app.WaitForDialog("Password"));
-  EnterText(app, "secret12");   // one letter in the wrong case
+  EnterText(app, "secret12");  // one letter in the wrong case
   Window incorrect = app.WaitForDialog("Password Incorrect");
   ASSERT_TRUE(incorrect);
   incorrect.Child(IDC_RETRY).Press();
   Window again = app.WaitForDialog("Password");
   ASSERT_TRUE(again);
   EXPECT_EQ(again.Child(IDC_PASSWORD).Text(), "");
-  ASSERT_TRUE(app.Answer(again, IDCANCEL));   // the start-up dialog comes back
+  ASSERT_TRUE(app.Answer(again, IDCANCEL));  // the start-up dialog comes back
 
   PressStartup(app, STARTUP_OPEN_EXISTING);
   ASSERT_TRUE(app.WaitForDialog("Password"));
-  EnterText(app, "Secret12XYZ");   // only the first eight characters are read
+  EnterText(app, "Secret12XYZ");  // only the first eight characters are read
   ASSERT_TRUE(AnswerBox(app, "Open Existing Account", NEED_AN_ACCOUNT));
 
   PressStartup(app, STARTUP_CREATE_NEW);
@@ -103,7 +106,7 @@ TEST_F(StartupTest, APasswordIsAskedBeforeEveryChoiceButQuit) {
   EnterText(app, "Secret1");
   Window wrong = app.WaitForDialog("Password Incorrect");
   ASSERT_TRUE(wrong);
-  wrong.Child(IDCANCEL).Press();   // Quit
+  wrong.Child(IDCANCEL).Press();  // Quit
   EXPECT_EQ(app.WaitForExit(), 0u);
 
   App& quitting = Launch();

@@ -78,7 +78,8 @@ inline Bytes AccountFileBytes(const ACCOUNTDATA& header, const std::vector<Trans
   Bytes bytes(sizeof header + rows.size() * sizeof(TransactionRecord));
   std::memcpy(bytes.data(), &header, sizeof header);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    std::memcpy(bytes.data() + sizeof header + i * sizeof(TransactionRecord), &rows[i], sizeof(TransactionRecord));
+    std::memcpy(bytes.data() + sizeof header + i * sizeof(TransactionRecord), &rows[i],
+                sizeof(TransactionRecord));
   return bytes;
 }
 

@@ -66,11 +66,16 @@ TEST(InsertThousandsCommas, CountsCharactersFromTheEnd) {
   };
   const Case cases[] = {
       {"", ""},
-      {"123.45", "123.45"},         {"-123.45", "-123.45"},
-      {"1234.56", "1,234.56"},      {"-1234.56", "-1,234.56"},
-      {"-99999.99", "-99,999.99"},  {"100000.00", "100,000.00"},
-      {"1234567.89", "1,234,567.89"}, {"-1234567.89", "-1,234,567.89"},
-      {"*******.**", "*,***,***.**"}, {"-*******.**", "-*,***,***.**"},
+      {"123.45", "123.45"},
+      {"-123.45", "-123.45"},
+      {"1234.56", "1,234.56"},
+      {"-1234.56", "-1,234.56"},
+      {"-99999.99", "-99,999.99"},
+      {"100000.00", "100,000.00"},
+      {"1234567.89", "1,234,567.89"},
+      {"-1234567.89", "-1,234,567.89"},
+      {"*******.**", "*,***,***.**"},
+      {"-*******.**", "-*,***,***.**"},
   };
   for (const Case& c : cases) {
     AmountText text;
@@ -105,7 +110,9 @@ bool Accept(Profile profile, const char* typed, Amount* value) {
   switch (profile) {
     case Profile::Register: rejected = AmountHasBadChars(text) || AmountOutOfRange(text); break;
     case Profile::Opening: rejected = SignedAmountHasBadChars(text) || OpeningAmountOutOfRange(text); break;
-    case Profile::Statement: rejected = SignedAmountHasBadChars(text) || StatementAmountOutOfRange(text); break;
+    case Profile::Statement:
+      rejected = SignedAmountHasBadChars(text) || StatementAmountOutOfRange(text);
+      break;
   }
   if (!rejected) *value = ParseDecimal(text);
   return !rejected;
@@ -127,7 +134,7 @@ TEST(AmountInput, TheThreeProfilesAcceptAndRejectAsTheirBoxesNeed) {
       {"1 234.56", 1234.56, NO, NO},  // spaces only in the register
       {"$12", NO, NO, NO},
       {"-12", NO, -12, -12},
-      {"1-2", NO, NO, NO},            // a minus counts only in the first position
+      {"1-2", NO, NO, NO},  // a minus counts only in the first position
       {"12a", NO, NO, NO},
       {"12.346", 12.346, 12.346, 12.346},
       {"1.2.3", 1.2, 1.2, 1.2},
@@ -148,9 +155,7 @@ TEST(AmountInput, TheThreeProfilesAcceptAndRejectAsTheirBoxesNeed) {
       Amount value = NO;
       const bool accepted = Accept(profiles[p], c.typed, &value);
       EXPECT_EQ(accepted, expected[p] != NO) << '"' << c.typed << "\" profile " << p;
-      if (accepted) {
-        EXPECT_EQ(value, expected[p]) << '"' << c.typed << "\" profile " << p;
-      }
+      if (accepted) { EXPECT_EQ(value, expected[p]) << '"' << c.typed << "\" profile " << p; }
     }
   }
 }

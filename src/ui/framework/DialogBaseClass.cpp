@@ -16,8 +16,7 @@ DialogBaseClass::~DialogBaseClass() {
 HWND DialogBaseClass::DoModeless(HWND owner, int dialogNumber) {
   try {
     if (dialogNumber == -1) dialogNumber = GetTemplateIndex();
-    return CreateModelessDialog(owner, dialogNumber, BaseDialogProc,
-                                reinterpret_cast<LPARAM>(this));
+    return CreateModelessDialog(owner, dialogNumber, BaseDialogProc, reinterpret_cast<LPARAM>(this));
   } catch (...) {
     LogMessage("Exception in DialogBaseClass::DoModeless %d (%#x)\n", dialogNumber,
                static_cast<unsigned>(dialogNumber));
@@ -27,14 +26,11 @@ HWND DialogBaseClass::DoModeless(HWND owner, int dialogNumber) {
   }
 }
 
-INT_PTR CALLBACK DialogBaseClass::BaseDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                                                 LPARAM lParam) {
-  if (message == WM_INITDIALOG && lParam != 0) {
-    reinterpret_cast<DialogBaseClass*>(lParam)->Attach(dialog);
-  }
+INT_PTR CALLBACK DialogBaseClass::BaseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG && lParam != 0) { reinterpret_cast<DialogBaseClass*>(lParam)->Attach(dialog); }
   // Only DialogBaseClass objects are attached to windows that run this procedure.
   auto* object = static_cast<DialogBaseClass*>(FromHandle(dialog));
-  if (object == nullptr) return 0;   // messages that arrive before WM_INITDIALOG
+  if (object == nullptr) return 0;  // messages that arrive before WM_INITDIALOG
   return object->DispatchDialogMessage(message, wParam, lParam);
 }
 
@@ -44,12 +40,9 @@ INT_PTR DialogBaseClass::DispatchDialogMessage(UINT message, WPARAM wParam, LPAR
     case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
     case WM_CTLCOLOREDIT:
       return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DRAWITEM:
-      return OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-    case WM_COMMAND:
-      return OnDialogCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-    case WM_NOTIFY:
-      return OnDialogNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
+    case WM_DRAWITEM: return OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+    case WM_COMMAND: return OnDialogCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    case WM_NOTIFY: return OnDialogNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
     default: return OnDialogMessage(message, wParam, lParam);
   }
 }

@@ -27,7 +27,7 @@ constexpr int DLG_FIND = 20;
 constexpr int DLG_ACCOUNT_INFO = 21;
 
 // Buttons 1 and 2 are the system's IDOK and IDCANCEL.
-constexpr int IDC_RETRY = 4;                  // "&Retry" of the password-incorrect dialog
+constexpr int IDC_RETRY = 4;  // "&Retry" of the password-incorrect dialog
 
 // Labels: most dialogs number their static texts from 2500 upwards.
 constexpr int IDC_LABEL_0 = 2500;
@@ -38,7 +38,7 @@ constexpr int IDC_LABEL_4 = 2504;
 constexpr int IDC_LABEL_5 = 2505;
 constexpr int IDC_LABEL_6 = 2506;
 constexpr int IDC_LABEL_7 = 2507;
-constexpr int IDC_WHITE_RECT = 845;           // ends every table; no code uses it
+constexpr int IDC_WHITE_RECT = 845;  // ends every table; no code uses it
 
 // Print Range.
 constexpr int IDC_PRINT_ALL = 1000;
@@ -48,9 +48,9 @@ constexpr int IDC_PRINT_TO = 2101;
 constexpr int IDC_PRINT_GROUP = 2504;
 
 // Open, delete and delete verification.
-constexpr int IDC_ACCOUNT_LIST = 2110;        // list box of the open and delete dialogs
-constexpr int IDC_DELETE_ACCOUNT_NAME = 2110; // the account's name in the verification dialog
-constexpr int IDC_FILE_NAME = 2113;           // "CHECK1.TVL" placeholder
+constexpr int IDC_ACCOUNT_LIST = 2110;  // list box of the open and delete dialogs
+constexpr int IDC_DELETE_ACCOUNT_NAME = 2110;  // the account's name in the verification dialog
+constexpr int IDC_FILE_NAME = 2113;  // "CHECK1.TVL" placeholder
 
 // Single-entry dialogs: account name, ending balance, statement date, current balance.
 constexpr int IDC_ENTRY = 2120;

@@ -10,9 +10,7 @@ namespace {
 
 HINSTANCE ModuleInstance() { return g_hInstance ? g_hInstance : GetModuleHandleA(nullptr); }
 
-void ShowInsufficientMemory(HWND owner) {
-  ShowMessageBox(owner, "Insufficient memory.", "Tarvellan", MB_OK);
-}
+void ShowInsufficientMemory(HWND owner) { ShowMessageBox(owner, "Insufficient memory.", "Tarvellan", MB_OK); }
 
 // A fixed block: the lock only hands out its address, and the system copies the template.
 const DLGTEMPLATE* LockTemplate(const TemplateBlock& block) {
@@ -43,8 +41,7 @@ HWND CreateModelessDialog(HWND owner, int n, DLGPROC proc, LPARAM initValue) {
     ShowInsufficientMemory(owner);
     return nullptr;
   }
-  HWND dialog =
-      CreateDialogIndirectParamA(ModuleInstance(), LockTemplate(block), owner, proc, initValue);
+  HWND dialog = CreateDialogIndirectParamA(ModuleInstance(), LockTemplate(block), owner, proc, initValue);
   GlobalUnlock(block.get());
   return dialog;
 }

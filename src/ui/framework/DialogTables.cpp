@@ -38,7 +38,8 @@ constexpr uint32_t POPUP_CAPTION_SYSMENU_VISIBLE = POPUP_CAPTION | WS_SYSMENU | 
 
 constexpr wchar_t HOTLINK_CLASS[] = L"HotLinkText";
 
-#define END_OF_TABLE {0, 0, 0, 0, 0, 0, nullptr, nullptr}
+#define END_OF_TABLE \
+  { 0, 0, 0, 0, 0, 0, nullptr, nullptr }
 
 // Dialog 0.
 const ControlRecord PrintRangeControls[] = {
@@ -99,7 +100,8 @@ const ControlRecord NewAccountNameControls[] = {
     {26, 38, 31, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {65, 38, 31, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {16, 6, 80, 9, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"Checking Account Name:"},
-    {5, 69, 111, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Enter a name for this checking account.  Examples:  Tom's Checking, State Bank."},
+    {5, 69, 111, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC",
+     L"Enter a name for this checking account.  Examples:  Tom's Checking, State Bank."},
     {5, 62, 111, 2, IDC_LABEL_2, BLACK_FRAME, L"static", L""},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
     END_OF_TABLE,
@@ -111,7 +113,8 @@ const ControlRecord NewAccountBalanceControls[] = {
     {21, 38, 31, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {60, 38, 31, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {25, 6, 55, 9, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"Ending Balance:"},
-    {5, 69, 101, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Enter the ending balance from your last statement for this checking account."},
+    {5, 69, 101, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC",
+     L"Enter the ending balance from your last statement for this checking account."},
     {25, 20, 4, 9, IDC_LABEL_2, TEXT_LEFT, L"STATIC", L"$"},
     {5, 62, 102, 2, IDC_LABEL_3, BLACK_FRAME, L"static", L""},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
@@ -124,7 +127,8 @@ const ControlRecord NewAccountDateControls[] = {
     {21, 38, 31, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {60, 38, 31, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {46, 6, 19, 9, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"Date:"},
-    {5, 63, 101, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY "},
+    {5, 63, 101, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC",
+     L"Enter the date from your last statement for this checking account.  Format:  MM/DD/YY "},
     {5, 58, 102, 2, IDC_LABEL_3, BLACK_FRAME, L"static", L""},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
     END_OF_TABLE,
@@ -170,7 +174,8 @@ const ControlRecord BalanceControls[] = {
     {21, 38, 31, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {60, 38, 31, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {28, 6, 55, 9, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"Current Balance:"},
-    {5, 69, 101, 26, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Enter the current (ending) balance from your checking account bank statement."},
+    {5, 69, 101, 26, IDC_LABEL_1, TEXT_LEFT, L"STATIC",
+     L"Enter the current (ending) balance from your checking account bank statement."},
     {25, 20, 4, 9, IDC_LABEL_2, TEXT_LEFT, L"STATIC", L"$"},
     {5, 62, 102, 2, IDC_LABEL_3, BLACK_FRAME, L"static", L""},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
@@ -206,7 +211,8 @@ const ControlRecord CreatePasswordControls[] = {
     {18, 38, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 38, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
     {23, 6, 64, 9, IDC_LABEL_0, TEXT_CENTRED, L"STATIC", L"Enter Password:"},
-    {5, 69, 100, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Your password needs to be between 1 to 8 characters long."},
+    {5, 69, 100, 27, IDC_LABEL_1, TEXT_LEFT, L"STATIC",
+     L"Your password needs to be between 1 to 8 characters long."},
     {5, 62, 100, 2, IDC_LABEL_2, BLACK_FRAME, L"static", L""},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
     END_OF_TABLE,
@@ -246,7 +252,8 @@ const ControlRecord RemovePasswordControls[] = {
     {25, 28, 60, 12, IDC_PASSWORD, EDIT_PASSWORD, L"EDIT", L""},
     {18, 48, 30, 14, IDOK, DEFAULT_BUTTON, L"BUTTON", L"&OK"},
     {58, 48, 30, 14, IDCANCEL, PUSH_BUTTON, L"BUTTON", L"&Cancel"},
-    {5, 6, 110, 18, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"To remove password protection, enter your password:"},
+    {5, 6, 110, 18, IDC_LABEL_0, TEXT_LEFT, L"STATIC",
+     L"To remove password protection, enter your password:"},
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
     END_OF_TABLE,
 };
@@ -310,13 +317,27 @@ const ControlRecord AccountInfoControls[] = {
 #undef END_OF_TABLE
 
 const ControlRecord* const ControlTablesInOrder[DIALOG_COUNT] = {
-    PrintRangeControls,    OpenAccountControls,     DeleteVerifyControls,
-    DeleteAccountControls, NewAccountNameControls,  NewAccountBalanceControls,
-    NewAccountDateControls, StartupControls,        PrintingControls,
-    AboutControls,         BalanceControls,         RenameAccountControls,
-    AccountControls,       CreatePasswordControls,  ConfirmPasswordControls,
-    PasswordControls,      PasswordIncorrectControls, RemovePasswordControls,
-    ChangePasswordControls, ConfirmNewPasswordControls, FindControls,
+    PrintRangeControls,
+    OpenAccountControls,
+    DeleteVerifyControls,
+    DeleteAccountControls,
+    NewAccountNameControls,
+    NewAccountBalanceControls,
+    NewAccountDateControls,
+    StartupControls,
+    PrintingControls,
+    AboutControls,
+    BalanceControls,
+    RenameAccountControls,
+    AccountControls,
+    CreatePasswordControls,
+    ConfirmPasswordControls,
+    PasswordControls,
+    PasswordIncorrectControls,
+    RemovePasswordControls,
+    ChangePasswordControls,
+    ConfirmNewPasswordControls,
+    FindControls,
     AccountInfoControls,
 };
 

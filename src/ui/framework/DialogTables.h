@@ -6,24 +6,24 @@
 #include "ui/framework/DialogIds.h"
 
 struct DialogHeader {
-  uint32_t style;              // copied into the template unchanged
-  uint8_t reserved;            // 0 in every table
-  int16_t x, y;                // copied unconverted (placement moves the dialog anyway)
-  uint16_t width, height;      // table units
-  const wchar_t* menu;         // empty: no menu
+  uint32_t style;  // copied into the template unchanged
+  uint8_t reserved;  // 0 in every table
+  int16_t x, y;  // copied unconverted (placement moves the dialog anyway)
+  uint16_t width, height;  // table units
+  const wchar_t* menu;  // empty: no menu
   const wchar_t* windowClass;  // empty: the system's dialog class
   const wchar_t* title;
-  int16_t pointSize;           // pointSize and faceName are written only with DS_SETFONT
+  int16_t pointSize;  // pointSize and faceName are written only with DS_SETFONT
   const wchar_t* faceName;
 };
 
 struct ControlRecord {
   uint16_t x, y, width, height;  // table units
   uint16_t id;
-  uint32_t style;                // the builder adds WS_CHILD
-  const wchar_t* className;      // null ends a table
+  uint32_t style;  // the builder adds WS_CHILD
+  const wchar_t* className;  // null ends a table
   const wchar_t* text;
-  uint8_t extraCount = 0;        // zero and ignored: controls get no creation data
+  uint8_t extraCount = 0;  // zero and ignored: controls get no creation data
   uint8_t extra[10] = {};
 };
 

@@ -17,8 +17,7 @@ static_assert(offsetof(DLGTEMPLATE, style) == 0 && offsetof(DLGTEMPLATE, dwExten
                   offsetof(DLGTEMPLATE, cy) == 16,
               "DLGTEMPLATE field offsets");
 static_assert(sizeof(DLGITEMTEMPLATE) == 18, "DLGITEMTEMPLATE is 18 bytes");
-static_assert(offsetof(DLGITEMTEMPLATE, style) == 0 &&
-                  offsetof(DLGITEMTEMPLATE, dwExtendedStyle) == 4 &&
+static_assert(offsetof(DLGITEMTEMPLATE, style) == 0 && offsetof(DLGITEMTEMPLATE, dwExtendedStyle) == 4 &&
                   offsetof(DLGITEMTEMPLATE, x) == 8 && offsetof(DLGITEMTEMPLATE, y) == 10 &&
                   offsetof(DLGITEMTEMPLATE, cx) == 12 && offsetof(DLGITEMTEMPLATE, cy) == 14 &&
                   offsetof(DLGITEMTEMPLATE, id) == 16,
@@ -35,7 +34,9 @@ class TemplateWriter {
       : m_base(static_cast<uint8_t*>(block)), m_capacity(capacity) {}
 
   template <typename T>
-  void Write(const T& value) { WriteBytes(&value, sizeof value); }
+  void Write(const T& value) {
+    WriteBytes(&value, sizeof value);
+  }
 
   void WriteText(const wchar_t* text) {
     if (text == nullptr) text = L"";
@@ -104,9 +105,9 @@ void WriteControl(TemplateWriter& out, const ControlRecord& control, DialogBaseU
   item.cy = Down(control.height, units);
   item.id = control.id;
   out.Write(item);
-  out.WriteText(control.className);   // always the text form, never an ordinal
+  out.WriteText(control.className);  // always the text form, never an ordinal
   out.WriteText(control.text);
-  out.Write(static_cast<uint16_t>(0)); // no creation data
+  out.Write(static_cast<uint16_t>(0));  // no creation data
 }
 
 }  // namespace
@@ -134,9 +135,7 @@ DialogBaseUnits SystemDialogBaseUnits() {
   return DialogBaseUnits{LOWORD(units), HIWORD(units)};
 }
 
-int TableToDialogUnits(unsigned value, int scale, int base) {
-  return static_cast<int>(value) * scale / base;
-}
+int TableToDialogUnits(unsigned value, int scale, int base) { return static_cast<int>(value) * scale / base; }
 
 std::size_t WriteDialogTemplate(const DialogHeader& header, const ControlRecord* controls,
                                 DialogBaseUnits units, void* block, std::size_t capacity) {
@@ -165,8 +164,7 @@ TemplateBlock BuildDialogTemplate(int n, DialogBaseUnits units) {
   TemplateBlock block(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, TEMPLATE_BLOCK_SIZE));
   if (!block) return TemplateBlock();
   void* bytes = GlobalLock(block.get());
-  const std::size_t used =
-      WriteDialogTemplate(DialogHeaders[n], controls, units, bytes, TEMPLATE_BLOCK_SIZE);
+  const std::size_t used = WriteDialogTemplate(DialogHeaders[n], controls, units, bytes, TEMPLATE_BLOCK_SIZE);
   GlobalUnlock(block.get());
   if (used == 0) {
     LogMessage("BuildDialogTemplate: dialog %i does not fit %i bytes", n,

@@ -15,8 +15,7 @@ void InstanceSubclasser::Subclass(HWND window, WNDPROC newProc, WindowBaseClass*
   m_objects[window] = object;
   // Subclassing twice would save newProc as its own predecessor and recurse without end.
   if (m_wndProcSaved.count(window) != 0) return;
-  const LONG_PTR previous =
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(newProc));
+  const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(newProc));
   m_wndProcSaved[window] = reinterpret_cast<WNDPROC>(previous);
 }
 
@@ -37,7 +36,7 @@ bool InstanceSubclasser::Unsubclass(HWND window) {
   const WNDPROC saved = SavedProcedure(window);
   if (saved == nullptr) return false;
   if (SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved)) == 0) {
-    return false;   // tried again on WM_NCDESTROY
+    return false;  // tried again on WM_NCDESTROY
   }
   m_objects.erase(window);
   m_wndProcSaved.erase(window);

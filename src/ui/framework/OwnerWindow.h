@@ -13,8 +13,8 @@ constexpr int SANS_SERIF_FONT_SLOT = 4;
 // Headers, labels and all 135 edit controls of the main window.
 constexpr int MAIN_WINDOW_FONT_SLOT = 5;
 
-extern HINSTANCE g_hInstance;                 // the program's module
-extern HWND g_hWnd;                           // the main window; owner of every message box and dialog
-extern RECT g_MainWindowRect;                 // kept window rectangle, updated when moved or sized
-extern HFONT MainFontSet[MAIN_FONT_COUNT];    // created once at start-up, deleted at exit
-extern HBRUSH g_DialogBrush;                  // white stock brush for dialog and static backgrounds
+extern HINSTANCE g_hInstance;  // the program's module
+extern HWND g_hWnd;  // the main window; owner of every message box and dialog
+extern RECT g_MainWindowRect;  // kept window rectangle, updated when moved or sized
+extern HFONT MainFontSet[MAIN_FONT_COUNT];  // created once at start-up, deleted at exit
+extern HBRUSH g_DialogBrush;  // white stock brush for dialog and static backgrounds

@@ -31,8 +31,7 @@ void PlaceDialog(HWND dialog, int n, int fontChoice, int verticalOffset) {
 
   const HFONT font = DialogFont(fontChoice);
   // Where two controls share an id, GetDlgItem finds the first each time.
-  for (const ControlRecord* control = ControlTable(n); control != nullptr && control->className;
-       ++control) {
+  for (const ControlRecord* control = ControlTable(n); control != nullptr && control->className; ++control) {
     SendDlgItemMessageA(dialog, control->id, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
 }

@@ -27,8 +27,7 @@ void WindowBaseClass::Attach(HWND window) {
 
 WindowBaseClass* WindowBaseClass::FromHandle(HWND window) { return g_Subclasser.Lookup(window); }
 
-LRESULT CALLBACK WindowBaseClass::SubclassProc(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
+LRESULT CALLBACK WindowBaseClass::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowBaseClass* object = g_Subclasser.Lookup(window);
   // Attach registers the object before it installs this procedure, so a handle without an
   // object only arises when something else installed it: leave such a window to the system.
@@ -44,17 +43,10 @@ LRESULT WindowBaseClass::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_PAINT: OnPaint(reinterpret_cast<HDC>(wParam)); break;
     case WM_SYSCOLORCHANGE: OnSysColorChange(); break;
     case WM_WININICHANGE: onSettingChange(reinterpret_cast<const char*>(lParam)); break;
-    case WM_NOTIFY:
-      return OnNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
-    case WM_KEYDOWN:
-      wParam = OnKeyDown(static_cast<unsigned char>(wParam & 0xFF), lParam);
-      break;
-    case WM_CHAR:
-      wParam = OnChar(static_cast<unsigned char>(wParam & 0xFF), lParam);
-      break;
-    case WM_COMMAND:
-      OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-      break;
+    case WM_NOTIFY: return OnNotify(static_cast<int>(wParam), reinterpret_cast<NMHDR*>(lParam));
+    case WM_KEYDOWN: wParam = OnKeyDown(static_cast<unsigned char>(wParam & 0xFF), lParam); break;
+    case WM_CHAR: wParam = OnChar(static_cast<unsigned char>(wParam & 0xFF), lParam); break;
+    case WM_COMMAND: OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam)); break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       OnLButtonDown(message == WM_LBUTTONDBLCLK ? 1 : 0, static_cast<short>(LOWORD(lParam)),
@@ -84,8 +76,8 @@ LRESULT WindowBaseClass::OnNotify(int controlId, NMHDR* header) {
 }
 
 void WindowBaseClass::OnLButtonDown(int fDoubleClick, int x, int y, UINT keyFlags) {
-  LogMessage("WindowBaseClass::OnLButtonDown: fDoubleClick %i x %i y %i keyFlags %i",
-             fDoubleClick, x, y, static_cast<int>(keyFlags));
+  LogMessage("WindowBaseClass::OnLButtonDown: fDoubleClick %i x %i y %i keyFlags %i", fDoubleClick, x, y,
+             static_cast<int>(keyFlags));
 }
 
 void WindowBaseClass::OnSysColorChange() { LogMessage("WindowBaseClass::OnSysColorChange: "); }

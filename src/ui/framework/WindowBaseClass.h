@@ -45,5 +45,5 @@ class WindowBaseClass {
   // Destroys m_hWnd when it is alive and attached to this object; clears m_hWnd then.
   void DestroyAttachedWindow();
 
-  HWND m_hWnd = nullptr;   // kept after the window dies until re-attach or destruction
+  HWND m_hWnd = nullptr;  // kept after the window dies until re-attach or destruction
 };

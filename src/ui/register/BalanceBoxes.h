@@ -11,6 +11,6 @@ class BalanceBoxes {
   void ShowTotals(double ending, double opening);
   void Clear();
 
-  EditWindw m_Ending;    // identifier 1264
-  EditWindw m_Opening;   // identifier 1263
+  EditWindw m_Ending;  // identifier 1264
+  EditWindw m_Opening;  // identifier 1263
 };

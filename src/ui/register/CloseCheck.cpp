@@ -17,7 +17,8 @@ bool MayCloseOpenAccount(HWND window) {
   if (!CheckForErrors(window)) return false;
   // The check saves modified rows; RowsModified still set means that save has just failed.
   if (!RowsModified) return true;
-  if (ShowMessageBox(window, CLOSE_ANYWAY_QUESTION, CLOSE_ANYWAY_TITLE, MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+  if (ShowMessageBox(window, CLOSE_ANYWAY_QUESTION, CLOSE_ANYWAY_TITLE, MB_YESNO | MB_ICONEXCLAMATION) ==
+      IDYES) {
     // Given up by the user: the close that follows has nothing left to save.
     RowsModified = false;
     return true;

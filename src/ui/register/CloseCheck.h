@@ -4,7 +4,8 @@
 #pragma once
 #include <windows.h>
 
-constexpr char CLOSE_ANYWAY_QUESTION[] = "Tarvellan could not save your latest changes.\nClose anyway and lose them?";
+constexpr char CLOSE_ANYWAY_QUESTION[] =
+    "Tarvellan could not save your latest changes.\nClose anyway and lose them?";
 constexpr char CLOSE_ANYWAY_TITLE[] = "Exit Tarvellan";
 
 // True when the open account may be closed (or none is open). False when a row cannot be

@@ -18,11 +18,7 @@ TransactionNode* SkipHidden(const TransactionList& list, TransactionNode* node) 
 }  // namespace
 
 EditGrid::EditGrid()
-    : m_FirstId(FIRST_FIELD_ID),
-      m_Focus(0),
-      m_FocusField(DATE_FLD),
-      m_Result(1),
-      m_AtListEnd(false) {
+    : m_FirstId(FIRST_FIELD_ID), m_Focus(0), m_FocusField(DATE_FLD), m_Result(1), m_AtListEnd(false) {
   for (int32_t row = 0; row < GRID_ROWS; ++row) {
     editR[row] = std::make_unique<EditRecord>(FieldIdOf(row, R_FLD));
   }

@@ -70,12 +70,12 @@ class EditGrid {
   // The focus cell's field (an index out of range counts as row 0, the date field).
   EditWindw& FocusWindw();
 
-  int32_t m_FirstId;        // 1130
-  int32_t m_Focus;          // the focus row 0..18, copied into g_FocusRow
-  int32_t m_FocusField;     // the grid's copy of the focus row's m_FocusField
-  int32_t m_Result;         // what ProcessEvent returns for key events
-  bool m_AtListEnd;         // set by ProcessEvent: the focus row shows the list's last node and
-                            // the next row shows nothing (RunWindow's date check reads it)
+  int32_t m_FirstId;  // 1130
+  int32_t m_Focus;  // the focus row 0..18, copied into g_FocusRow
+  int32_t m_FocusField;  // the grid's copy of the focus row's m_FocusField
+  int32_t m_Result;  // what ProcessEvent returns for key events
+  bool m_AtListEnd;  // set by ProcessEvent: the focus row shows the list's last node and
+      // the next row shows nothing (RunWindow's date check reads it)
   BalanceBoxes m_Boxes;
   std::unique_ptr<EditRecord> editR[GRID_ROWS];
 

@@ -109,7 +109,8 @@ int32_t EditRecord::DateStatus() {
   CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
   // A stored key still shown as it was, even a damaged one, is not the user's typing to refuse.
   const TransactionRecord* record = nodeTable[m_Row] != nullptr ? nodeTable[m_Row]->record : nullptr;
-  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) || g_DateEntry.ParseDate(date)) {
+  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) ||
+      g_DateEntry.ParseDate(date)) {
     m_InputStatus = DATE_VALID;
   } else if (IsEmptyText(Fields[DATE_FLD]->m_Text)) {
     m_InputStatus = DATE_EMPTY;
@@ -128,7 +129,8 @@ int32_t EditRecord::CheckDate() {
   CopyText(date, Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS));
   // A stored key still shown as it was, even a damaged one, is not the user's typing to refuse.
   const TransactionRecord* record = nodeTable[m_Row] != nullptr ? nodeTable[m_Row]->record : nullptr;
-  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) || g_DateEntry.ParseDate(date)) {
+  if ((record != nullptr && ShowsStoredDate(date, record->dateKey, g_DateEntry)) ||
+      g_DateEntry.ParseDate(date)) {
     m_InputStatus = DATE_VALID;
     return m_InputStatus;
   }

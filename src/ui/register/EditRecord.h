@@ -49,17 +49,17 @@ class EditRecord {
 
   EditWindw& Field(int32_t field) { return *Fields[field]; }
 
-  int32_t m_FirstId;          // identifier of the row's R field, 1130 + 7 * row
-  int32_t m_InputStatus;      // DATE_NOT_VALID, DATE_VALID or DATE_EMPTY: the last date check
-  int32_t m_RowAction;        // RowAction left by RunWindow
-  double m_Payment;           // the amounts last read from the row's amount fields
+  int32_t m_FirstId;  // identifier of the row's R field, 1130 + 7 * row
+  int32_t m_InputStatus;  // DATE_NOT_VALID, DATE_VALID or DATE_EMPTY: the last date check
+  int32_t m_RowAction;  // RowAction left by RunWindow
+  double m_Payment;  // the amounts last read from the row's amount fields
   double m_Deposit;
-  int32_t m_Row;              // (m_FirstId - 1130) / 7
-  int32_t m_FocusField;       // field that has or last had the focus; DATE_FLD at start
-  int32_t m_PrevFocusField;   // m_FocusField when the current key event arrived
+  int32_t m_Row;  // (m_FirstId - 1130) / 7
+  int32_t m_FocusField;  // field that has or last had the focus; DATE_FLD at start
+  int32_t m_PrevFocusField;  // m_FocusField when the current key event arrived
   std::unique_ptr<EditWindw> Fields[FIELDS_PER_ROW];
-  int32_t m_ErrorFlag;        // set by GetInput when it rejects the row
-  char m_ShownMark;           // the mark and amounts ShowRecord last showed (0 after ClearRow):
-  double m_ShownPayment;      // what the row stands for until the user changes it
+  int32_t m_ErrorFlag;  // set by GetInput when it rejects the row
+  char m_ShownMark;  // the mark and amounts ShowRecord last showed (0 after ClearRow):
+  double m_ShownPayment;  // what the row stands for until the user changes it
   double m_ShownDeposit;
 };

@@ -49,9 +49,7 @@ const char* EditWindw::ReadText(std::size_t maxChars) {
 void EditWindw::GetInput(FieldText& out) {
   ReadText(FIELD_READ_CHARS);
   m_BadFlag = 0;
-  if (m_Kind == KIND_AMOUNT && (AmountHasBadChars(m_Text) || AmountOutOfRange(m_Text))) {
-    m_BadFlag = 1;
-  }
+  if (m_Kind == KIND_AMOUNT && (AmountHasBadChars(m_Text) || AmountOutOfRange(m_Text))) { m_BadFlag = 1; }
   CopyText(out, m_Text);
 }
 
@@ -68,8 +66,8 @@ void EditWindw::SetFocusToField() {
   HWND previous = control != nullptr ? SetFocus(control) : nullptr;
   if (control == nullptr || GetFocus() != control) {
     LogMessage("EditWindw::SetFocusToField: FOCUS NOT SET  retHWND %i  error %i IsWindow %i",
-               static_cast<int>(reinterpret_cast<INT_PTR>(previous)),
-               static_cast<int>(GetLastError()), IsWindow(control) ? 1 : 0);
+               static_cast<int>(reinterpret_cast<INT_PTR>(previous)), static_cast<int>(GetLastError()),
+               IsWindow(control) ? 1 : 0);
   }
 }
 
@@ -83,8 +81,7 @@ void EditWindw::Select(int32_t start, int32_t end) {
 void EditWindw::GetSelection(int32_t& start, int32_t& end) const {
   DWORD first = 0;
   DWORD last = 0;
-  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&first),
-               reinterpret_cast<LPARAM>(&last));
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
   start = static_cast<int32_t>(first);
   end = static_cast<int32_t>(last);
 }

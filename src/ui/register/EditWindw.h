@@ -9,7 +9,7 @@
 #include "ui/register/GridTypes.h"
 
 constexpr std::size_t FIELD_TEXT_SIZE = 90;
-constexpr std::size_t FIELD_READ_CHARS = 88;   // what GetInput reads from the control
+constexpr std::size_t FIELD_READ_CHARS = 88;  // what GetInput reads from the control
 using FieldText = char[FIELD_TEXT_SIZE];
 
 class EditWindw {
@@ -45,12 +45,12 @@ class EditWindw {
   void Select(int32_t start, int32_t end);
   void GetSelection(int32_t& start, int32_t& end) const;
 
-  int32_t m_Id;          // control identifier 1130..1264
-  FieldText m_Text;      // the text as last read or written
-  int32_t m_Index;       // m_Id - 1130, the index into g_FieldHandles
-  int32_t m_KeyAction;   // KeyAction of the last event in this field (RunWindow)
-  int32_t m_Kind;        // FieldKind
-  int32_t m_BadFlag;     // set by GetInput when an amount text is rejected
+  int32_t m_Id;  // control identifier 1130..1264
+  FieldText m_Text;  // the text as last read or written
+  int32_t m_Index;  // m_Id - 1130, the index into g_FieldHandles
+  int32_t m_KeyAction;  // KeyAction of the last event in this field (RunWindow)
+  int32_t m_Kind;  // FieldKind
+  int32_t m_BadFlag;  // set by GetInput when an amount text is rejected
 
  private:
   // Writing an edit control's text costs a text layout and a repaint, so a refill writes only the

@@ -157,7 +157,7 @@ bool ReadDate(EditRecord& row, TransactionRecord& record) {
     row.m_InputStatus = DATE_VALID;
     return true;
   }
-  FieldText date;   // ParseDate may cut the text it is given
+  FieldText date;  // ParseDate may cut the text it is given
   CopyText(date, typed);
   if (!g_DateEntry.ParseDate(date)) {
     CloseFindDialog();
@@ -233,7 +233,7 @@ int32_t EditRecord::GetInput(TransactionRecord* record) {
 int32_t EditRecord::CheckBalances(TransactionRecord* record) {
   const int result = g_Register.RecomputeBalances();
   if (result == BALANCES_OK) return result;
-  if (record == nullptr) return BALANCES_OK;   // nothing typed here reaches the balances
+  if (record == nullptr) return BALANCES_OK;  // nothing typed here reaches the balances
   // The register as it was before this row was changed: its record as last shown.
   const char mark = record->mark[0];
   const Amount payment = record->payment;
@@ -269,8 +269,7 @@ void EditRecord::RunWindow(GridEvent* event) {
     case DEPOSIT_FLD:
       if (keyAction != KEY_ACTION_NONE && !RunAmountStep(*this, amountNotZero)) return;
       break;
-    default:
-      break;
+    default: break;
   }
 
   const FieldMove move = MoveForKey(m_FocusField, keyAction, amountNotZero);

@@ -15,8 +15,8 @@ constexpr const char* R_FIELD_TITLE = "Entry Error";
 constexpr const char* INSERT_DATE_MESSAGE = "You must have the cursor in the date field.";
 constexpr const char* INSERT_DATE_TITLE = "Incorrect Location";
 
-constexpr std::size_t NUM_TEXT_CHARS = 4;      // what numText keeps of the Num field
-constexpr std::size_t AMOUNT_STEP_CHARS = 9;   // what the per-key amount check converts
+constexpr std::size_t NUM_TEXT_CHARS = 4;  // what numText keeps of the Num field
+constexpr std::size_t AMOUNT_STEP_CHARS = 9;  // what the per-key amount check converts
 
 // The key action a field keeps from an event: a click, or the key of a key event.
 inline int32_t KeyActionOf(const GridEvent& event) {
@@ -35,7 +35,7 @@ inline int32_t KeyActionOf(const GridEvent& event) {
 
 // Where a key leaves the focus and what the grid does next, once the field's checks passed.
 struct FieldMove {
-  int32_t nextField;   // the row's new focus field, -1 to keep it
+  int32_t nextField;  // the row's new focus field, -1 to keep it
   int32_t rowAction;
 };
 
@@ -84,7 +84,7 @@ inline bool ShowsStoredAmount(const char* text, Amount stored) {
   if (stored == 0) return false;
   AmountText shown;
   if (FormatAmount(stored, shown) && std::strcmp(shown, text) == 0) return true;
-  InsertThousandsCommas(shown);   // the star text as the field shows it, with its commas
+  InsertThousandsCommas(shown);  // the star text as the field shows it, with its commas
   return std::strcmp(shown, text) == 0;
 }
 
@@ -93,7 +93,7 @@ inline bool ShowsStoredAmount(const char* text, Amount stored) {
 // a stored 1950 or 2150 back into the year the two shown digits would give when typed.
 template <std::size_t N>
 inline bool ShowsStoredDate(const char* text, const char (&storedKey)[N], const DateEntry& dates) {
-  DateKey key;   // a foreign file's key may lack its terminator
+  DateKey key;  // a foreign file's key may lack its terminator
   CopyPrefix(key, storedKey, N - 1);
   return key[0] != '\0' && std::strcmp(dates.DateKeyToText(key), text) == 0;
 }
@@ -102,7 +102,7 @@ inline bool ShowsStoredDate(const char* text, const char (&storedKey)[N], const 
 // check converts only its first maxChars characters.
 inline Amount TypedAmountValue(const char* strippedText, std::size_t maxChars, Amount stored) {
   if (ShowsStoredAmount(strippedText, stored)) return stored;
-  char text[96];   // a register field holds at most 88 characters
+  char text[96];  // a register field holds at most 88 characters
   CopyPrefix(text, strippedText, maxChars);
   return ParseDecimal(text);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 WNDPROC g_EditProcs[EDIT_CONTROL_COUNT] = {};
-std::unique_ptr<WheelAccumulator> g_Wheel;   // made on the first wheel message
+std::unique_ptr<WheelAccumulator> g_Wheel;  // made on the first wheel message
 
 constexpr LRESULT SWALLOWED = 0;
 
@@ -107,7 +107,10 @@ LRESULT CALLBACK FieldProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CHAR: swallowed = OnChar(wParam); break;
     case WM_LBUTTONDOWN: swallowed = OnButtonDown(false, index); break;
     case WM_RBUTTONDOWN: swallowed = OnButtonDown(true, index); break;
-    case WM_MOUSEWHEEL: OnMouseWheel(wParam, index); swallowed = true; break;
+    case WM_MOUSEWHEEL:
+      OnMouseWheel(wParam, index);
+      swallowed = true;
+      break;
     case WM_CUT:
     case WM_PASTE:
     case WM_CLEAR:

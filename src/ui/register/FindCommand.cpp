@@ -26,8 +26,7 @@ void StartAtGridFocus(FindEngine& engine) {
   FieldText shown = "";
   g_Grid.GetFocusCellText(shown);
   const int shownLength = static_cast<int>(FieldLength(shown));
-  engine.SetStart(row, field,
-                  engine.ResumePosition(row, field, g_Grid.GetFocusSelectionEnd(), shownLength));
+  engine.SetStart(row, field, engine.ResumePosition(row, field, g_Grid.GetFocusSelectionEnd(), shownLength));
 }
 
 }  // namespace
@@ -37,8 +36,7 @@ bool HandleFindMessage(HWND mainWindow, UINT message, LRESULT* result) {
   if (TakeDialogInput(message, engine) == 0) return false;
   StartAtGridFocus(engine);
   if (CheckForErrors(mainWindow)) {
-    engine.Search(FindDialogWindow, mainWindow, g_Register.first(), g_Register.view(),
-                  CurrentAccountPath);
+    engine.Search(FindDialogWindow, mainWindow, g_Register.first(), g_Register.view(), CurrentAccountPath);
   }
   if (result != nullptr) *result = 0;
   return true;

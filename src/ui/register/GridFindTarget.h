@@ -11,8 +11,7 @@ class GridFindTarget : public FindTarget {
   void RefillRows(TransactionNode* start) override;
   void SetFocusIndexes(int row, int field) override;
   void UpdateScrollBar() override;
-  void ShowMessage(FindWindowHandle owner, const char* text, const char* title,
-                   unsigned flags) override;
+  void ShowMessage(FindWindowHandle owner, const char* text, const char* title, unsigned flags) override;
   void GiveFocusTo(FindWindowHandle window) override;
 };
 

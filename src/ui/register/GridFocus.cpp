@@ -9,7 +9,7 @@
 #include "ui/register/GridState.h"
 
 namespace {
-constexpr int32_t NO_CELL = -2;   // nothing is shown: no cell can take the focus
+constexpr int32_t NO_CELL = -2;  // nothing is shown: no cell can take the focus
 constexpr int32_t KEEP = -1;
 
 bool IsRow(int32_t row) { return row >= 0 && row < GRID_ROWS; }
@@ -74,9 +74,7 @@ int32_t EditGrid::GetFocusSelectionEnd() {
   return end;
 }
 
-void EditGrid::GetFocusCellText(FieldText& out) {
-  CopyText(out, FocusWindw().ReadText(FIELD_TEXT_SIZE - 1));
-}
+void EditGrid::GetFocusCellText(FieldText& out) { CopyText(out, FocusWindw().ReadText(FIELD_TEXT_SIZE - 1)); }
 
 void EditGrid::GetFocusSelectedText(FieldText& out) {
   out[0] = '\0';

@@ -36,12 +36,12 @@ enum KeyAction : int32_t {
 };
 
 // GridEvent types, sub-types and key codes.
-constexpr int32_t EVENT_MOUSE = 1;        // a click or the scroll bar
+constexpr int32_t EVENT_MOUSE = 1;  // a click or the scroll bar
 constexpr int32_t EVENT_KEY = 2;
 constexpr int32_t EVENT_INSERT_DATE = 5;
 constexpr int32_t SUBTYPE_NONE = 0;
 constexpr int32_t SUBTYPE_CLICK = 3;
-constexpr int32_t SUBTYPE_THUMB = 4;      // scroll-bar thumb released
+constexpr int32_t SUBTYPE_THUMB = 4;  // scroll-bar thumb released
 constexpr int32_t KEY_CODE_NONE = 0;
 constexpr int32_t KEY_CODE_PAGE_DOWN = 1;
 constexpr int32_t KEY_CODE_UP = 2;
@@ -52,10 +52,10 @@ constexpr int32_t KEY_CODE_ENTER = 13;
 constexpr int32_t KEY_CODE_CUT_PASTE = 32;
 
 struct GridEvent {
-  int32_t type;        // EVENT_MOUSE, EVENT_KEY or EVENT_INSERT_DATE
-  int32_t unused[3];   // 0, or -1 after HandleClick rewrites the event
-  int32_t subType;     // SUBTYPE_*
-  int32_t keyCode;     // KEY_CODE_*
+  int32_t type;  // EVENT_MOUSE, EVENT_KEY or EVENT_INSERT_DATE
+  int32_t unused[3];  // 0, or -1 after HandleClick rewrites the event
+  int32_t subType;  // SUBTYPE_*
+  int32_t keyCode;  // KEY_CODE_*
   int32_t fieldIndex;  // control identifier - 1130, or the thumb position
 };
 static_assert(sizeof(GridEvent) == 28, "GridEvent has seven 32-bit slots");

@@ -6,13 +6,13 @@
 namespace {
 struct FontChoice {
   const char* face;
-  int height;   // a negative character height
+  int height;  // a negative character height
   int weight;
 };
 
 // A face named "Arial Bold" gives the regular weight; the bold slots ask for Arial in bold.
 constexpr FontChoice FONT_CHOICES[MAIN_FONT_COUNT] = {
-    {"Arial", -11, FW_BOLD}, {"Arial", -12, FW_BOLD},        {"Arial", -13, FW_BOLD},
+    {"Arial", -11, FW_BOLD}, {"Arial", -12, FW_BOLD},   {"Arial", -13, FW_BOLD},
     {"Arial", -11, 0},       {"MS Sans Serif", -12, 0}, {"Arial", -13, 0},
 };
 }  // namespace

@@ -185,8 +185,8 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   UseDefaultSizeWhenUnusable(g_Options.record);
   const OptionsRecord& options = g_Options.record;
   HWND window = CreateWindowExA(0, MAIN_CLASS_NAME, PROGRAM_TITLE, WS_OVERLAPPEDWINDOW, g_XOffset,
-                                CentredTop(options.windowHeight), options.windowWidth,
-                                options.windowHeight, nullptr, nullptr, instance, nullptr);
+                                CentredTop(options.windowHeight), options.windowWidth, options.windowHeight,
+                                nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return nullptr;
   g_hWnd = window;
   SharedMainWindow = window;

@@ -6,12 +6,12 @@
 #include "ui/framework/OwnerWindow.h"
 #include "ui/register/RegisterLayout.h"
 
-extern int g_XOffset;                         // horizontal offset of the fixed layout
+extern int g_XOffset;  // horizontal offset of the fixed layout
 extern HWND g_FieldHandles[EDIT_CONTROL_COUNT];  // indexed by control id - 1130
 extern HWND g_hScrollBar;
-extern int g_ContentWidth;                    // CONTENT_WIDTH: 800 less the two sizing frames
-extern POINT g_MinTrackSize;                  // the main window's minimum tracking size
-extern int g_ScrollBarMaximum;                // the scroll bar's range end: visible records - 1
+extern int g_ContentWidth;  // CONTENT_WIDTH: 800 less the two sizing frames
+extern POINT g_MinTrackSize;  // the main window's minimum tracking size
+extern int g_ScrollBarMaximum;  // the scroll bar's range end: visible records - 1
 
 // "Tarvellan - [name]" with an account open, "Tarvellan" without.
 void SetTitle(HWND window, bool withAccount);

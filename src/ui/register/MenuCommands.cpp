@@ -44,8 +44,7 @@ bool StartProcess(const char* commandLine) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
+  if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     return false;
   }
   // The calculator runs on its own; nothing waits for it.
@@ -89,8 +88,7 @@ void ChooseDateFormat(int command) {
 }
 
 void AskAndDeleteTransaction() {
-  const int answer =
-      ShowMessageBox(g_hWnd, DELETE_QUESTION, DELETE_TITLE, MB_YESNO | MB_ICONQUESTION);
+  const int answer = ShowMessageBox(g_hWnd, DELETE_QUESTION, DELETE_TITLE, MB_YESNO | MB_ICONQUESTION);
   if (answer == IDYES) DeleteTransaction();
   else g_Grid.FocusCell(-1, -1);
 }
@@ -171,12 +169,18 @@ bool RunCommand(int id) {
     case CMD_CREATE_ACCOUNT: RunThenShowRows(CreateAccount); return true;
     case CMD_OPEN_ACCOUNT: RunThenShowRows(OpenChosenAccount); return true;
     case CMD_DELETE_ACCOUNT: DeleteChosenAccount(); return true;
-    case CMD_NEW_TRANSACTION: if (CheckForErrorBeforeFind(g_hWnd)) NewTransaction(); return true;
+    case CMD_NEW_TRANSACTION:
+      if (CheckForErrorBeforeFind(g_hWnd)) NewTransaction();
+      return true;
     case CMD_DELETE_TRANSACTION: AskAndDeleteTransaction(); return true;
     case CMD_BALANCE: RunThenRefresh(BalanceAccount); return true;
     case CMD_VIEW_ALL:
-    case CMD_VIEW_CURRENT: if (Guarded()) ChooseView(id); return true;
-    case CMD_HELP: if (Guarded()) OpenHelpPage(); return true;
+    case CMD_VIEW_CURRENT:
+      if (Guarded()) ChooseView(id);
+      return true;
+    case CMD_HELP:
+      if (Guarded()) OpenHelpPage();
+      return true;
     case CMD_INSERT_DATE: InsertDate(); return true;
     case CMD_CALCULATOR: RunThenRefresh(Calculator); return true;
     case CMD_EXIT:
@@ -187,8 +191,12 @@ bool RunCommand(int id) {
     case CMD_DATE_MMDDYY:
     case CMD_DATE_DDMMYY:
     case CMD_DATE_YYMMDD:
-    case CMD_DATE_YYDDMM: if (g_Grid.DiscardBlankTail() && Guarded()) ChooseDateFormat(id); return true;
-    case CMD_FIND: if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand(); return true;
+    case CMD_DATE_YYDDMM:
+      if (g_Grid.DiscardBlankTail() && Guarded()) ChooseDateFormat(id);
+      return true;
+    case CMD_FIND:
+      if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand();
+      return true;
     case CMD_EXPORT_ACCOUNT: RunThenRefresh(ExportAccountData); return true;
     case CMD_PRINT: RunThenRefresh(PrintRegister); return true;
     case CMD_RENAME_ACCOUNT: RenameOpenAccount(); return true;

@@ -13,20 +13,20 @@ constexpr DWORD BASE_STYLE = WS_CHILD | WS_VISIBLE | WS_BORDER;
 constexpr DWORD TYPED = ES_NOHIDESEL | ES_AUTOHSCROLL;
 constexpr DWORD COLUMN_STYLES[GRID_COLUMNS] = {
     ES_CENTER | ES_UPPERCASE | TYPED,  // R
-    ES_LEFT | TYPED,                   // Date
-    ES_RIGHT | TYPED,                  // Num
-    ES_LEFT | TYPED,                   // Description
-    ES_RIGHT | TYPED,                  // Payment
-    ES_RIGHT | TYPED,                  // Deposit
-    ES_RIGHT,                          // Balance
+    ES_LEFT | TYPED,  // Date
+    ES_RIGHT | TYPED,  // Num
+    ES_LEFT | TYPED,  // Description
+    ES_RIGHT | TYPED,  // Payment
+    ES_RIGHT | TYPED,  // Deposit
+    ES_RIGHT,  // Balance
 };
 constexpr DWORD BOX_STYLE = ES_RIGHT;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int index, DWORD style) {
   const CellRect cell = ControlCell(index, g_XOffset);
-  return CreateWindowExA(0, "EDIT", "", BASE_STYLE | style, cell.x, cell.y, cell.width, cell.height,
-                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD_ID + index)),
-                         instance, nullptr);
+  return CreateWindowExA(0, "EDIT", "", BASE_STYLE | style, cell.x, cell.y, cell.width, cell.height, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(FIRST_FIELD_ID + index)), instance,
+                         nullptr);
 }
 
 void CreateRowFields(HWND parent, HINSTANCE instance) {
@@ -63,9 +63,7 @@ void CreateRegisterControls(HWND parent, HINSTANCE instance) {
   g_PlacedOffset = g_XOffset;
   CreateRowFields(parent, instance);
   CreateBoxesAndScrollBar(parent, instance);
-  for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) {
-    InstallFieldProc(g_FieldHandles[index], index);
-  }
+  for (int index = 0; index < EDIT_CONTROL_COUNT; ++index) { InstallFieldProc(g_FieldHandles[index], index); }
 }
 
 void LayoutMainWindow() {

@@ -19,11 +19,9 @@ void SystemBeep() { MessageBeep(MB_OK); }
 
 constexpr int32_t PAGE_ROWS = 18;
 constexpr int32_t BOTTOM_ROW = GRID_ROWS - 1;
-constexpr int32_t CONTINUE_AS_KEY = -1;   // a click that now acts as a key event
+constexpr int32_t CONTINUE_AS_KEY = -1;  // a click that now acts as a key event
 
-TransactionNode* NodeOfRow(int32_t row) {
-  return row >= 0 && row < GRID_ROWS ? nodeTable[row] : nullptr;
-}
+TransactionNode* NodeOfRow(int32_t row) { return row >= 0 && row < GRID_ROWS ? nodeTable[row] : nullptr; }
 bool ShowsNode(int32_t row) { return NodeOfRow(row) != nullptr; }
 TransactionNode* Top() { return g_Register.top(); }
 bool InCurrentView() { return g_Register.view() == RegisterView::Current; }
@@ -170,8 +168,7 @@ bool LeaveFocusRow(EditGrid& grid) {
       if (!focus.IsRecordEmpty()) break;
       DropBlankRowBelowData(grid);
       return true;
-    default:
-      break;
+    default: break;
   }
   focus.CheckDate();
   return false;
@@ -273,7 +270,7 @@ void ScrollUpOneOrBeep(EditGrid& grid) {
 void OnPreviousRow(EditGrid& grid) {
   if (IsBlankLastRow(grid)) {
     if (grid.m_Focus == 0) {
-      ScrollUpOneOrBeep(grid);   // the blank record stays in the list
+      ScrollUpOneOrBeep(grid);  // the blank record stays in the list
     } else {
       DropBlankRowBelowData(grid);
       RefillFromTop(grid);
@@ -397,8 +394,7 @@ int32_t EditGrid::ProcessEvent(GridEvent* event) {
   m_Result = 1;
   m_AtListEnd = AtListEnd(*this);
 
-  if (current.type == EVENT_MOUSE &&
-      (current.subType == SUBTYPE_CLICK || current.subType == SUBTYPE_THUMB)) {
+  if (current.type == EVENT_MOUSE && (current.subType == SUBTYPE_CLICK || current.subType == SUBTYPE_THUMB)) {
     const int32_t outcome = OnClickOrThumb(*this, current);
     if (outcome != CONTINUE_AS_KEY) return outcome;
     FocusCell(-1, -1);
@@ -457,7 +453,7 @@ bool EditGrid::DiscardBlankTail() {
   EditRecord& focus = FocusRecord();
   if (focus.DateStatus() != DATE_EMPTY) return true;
   if (!focus.IsRecordEmpty()) {
-    Commit(*this, m_Focus);   // tells the user the date is missing
+    Commit(*this, m_Focus);  // tells the user the date is missing
     return false;
   }
   LogMessage("1 if (editR[m_Focus]->IsRecordEmpty())");
@@ -497,8 +493,7 @@ bool EditGrid::CheckCurrentRow() {
   EditRecord& focus = FocusRecord();
   TransactionNode* node = NodeOfRow(m_Focus);
   // A row with typing but no record behind it is never taken as accepted: nothing would keep it.
-  const bool accepted =
-      focus.IsRecordEmpty() || (node != nullptr && focus.GetInput(node->record) == 0);
+  const bool accepted = focus.IsRecordEmpty() || (node != nullptr && focus.GetInput(node->record) == 0);
   if (accepted) {
     if (!RowsModified) return true;
     if (!ValidateAll()) {

@@ -51,7 +51,7 @@ void OnThumbReleased(EditGrid& grid, int32_t position) {
     target = 0;
   }
   grid.FocusCell(target, DATE_FLD);
-  g_GridEvent.subType = SUBTYPE_NONE;   // the follow-up only updates the scroll bar
+  g_GridEvent.subType = SUBTYPE_NONE;  // the follow-up only updates the scroll bar
   grid.ProcessEvent(&g_GridEvent);
 }
 }  // namespace

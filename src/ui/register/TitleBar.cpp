@@ -5,7 +5,6 @@
 
 void SetTitle(HWND window, bool withAccount) {
   TitleText title;
-  BuildWindowTitle(OpenAccountHeader.accountName, sizeof OpenAccountHeader.accountName, withAccount,
-                   title);
+  BuildWindowTitle(OpenAccountHeader.accountName, sizeof OpenAccountHeader.accountName, withAccount, title);
   SetWindowTextA(window, title);
 }

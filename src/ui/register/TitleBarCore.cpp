@@ -15,8 +15,7 @@ constexpr std::size_t CUT_LENGTH = sizeof CUT_MARK - 1;
 constexpr std::size_t NAME_ROOM = TITLE_SIZE - 1 - PREFIX_LENGTH - SUFFIX_LENGTH;  // 65
 }  // namespace
 
-void BuildWindowTitle(const char* accountName, std::size_t nameFieldSize, bool withAccount,
-                      TitleText& out) {
+void BuildWindowTitle(const char* accountName, std::size_t nameFieldSize, bool withAccount, TitleText& out) {
   if (!withAccount || accountName == nullptr) {
     CopyText(out, PROGRAM_TITLE);
     return;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 constexpr int32_t WHEEL_NOTCH = 120;
-constexpr uint32_t DEFAULT_WHEEL_LINES = 3;   // when the setting cannot be read
-constexpr uint32_t MAX_WHEEL_LINES = 18;      // a page scroll setting counts as 18 lines
+constexpr uint32_t DEFAULT_WHEEL_LINES = 3;  // when the setting cannot be read
+constexpr uint32_t MAX_WHEEL_LINES = 18;  // a page scroll setting counts as 18 lines
 
 class WheelAccumulator {
  public:

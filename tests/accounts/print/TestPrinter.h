@@ -42,7 +42,8 @@ inline std::string UnixPathOf(const std::string& dosPath) {
 inline std::string InstallPrinter(const std::string& outputPath) {
   char folder[MAX_PATH] = "";
   DWORD needed = 0;
-  if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder, &needed))
+  if (!GetPrinterDriverDirectoryA(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder,
+                                  &needed))
     return "no printer driver folder";
   // The driver's data file is looked for in the driver folder, where AddPrinterDriver leaves it.
   if (!CopyFileA(PpdSource().c_str(), (std::string(folder) + "\\" + PPD_NAME).c_str(), FALSE))
@@ -65,7 +66,8 @@ inline std::string InstallPrinter(const std::string& outputPath) {
   printer.Attributes = PRINTER_ATTRIBUTE_LOCAL;
   HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
   if (added != nullptr) ClosePrinter(added);
-  else if (GetLastError() != ERROR_PRINTER_ALREADY_EXISTS) return "AddPrinter failed: " + std::to_string(GetLastError());
+  else if (GetLastError() != ERROR_PRINTER_ALREADY_EXISTS)
+    return "AddPrinter failed: " + std::to_string(GetLastError());
   if (!SetDefaultPrinterA(PRINTER_NAME)) return "SetDefaultPrinter failed";
 
   const std::string unixPath = UnixPathOf(outputPath);
@@ -91,15 +93,16 @@ inline std::string ReadText(const std::string& path) {
 
 // Ghostscript's text of a PostScript file, one text per page; runs gs (a Unix program, which
 // Wine starts but cannot wait for: a marker file says when it is done). Empty when it failed.
-inline std::vector<std::string> PagesOfPostScript(const std::string& postScript, const std::string& workFolder) {
+inline std::vector<std::string> PagesOfPostScript(const std::string& postScript,
+                                                  const std::string& workFolder) {
   const std::string unixPs = UnixPathOf(postScript);
   const std::string unixWork = UnixPathOf(workFolder);
   if (unixPs.empty() || unixWork.empty()) return {};
   const std::string done = workFolder + "\\gs.done";
   DeleteFileA(done.c_str());
-  std::string command = "/bin/sh -c \"gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile='" + unixWork +
-                        "/page-%d.txt' '" + unixPs + "' >/dev/null 2>&1; echo $? >'" + unixWork + "/gs.status'; mv '" + unixWork + "/gs.status' '" +
-                        unixWork + "/gs.done'\"";
+  std::string command = "/bin/sh -c \"gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile='" +
+                        unixWork + "/page-%d.txt' '" + unixPs + "' >/dev/null 2>&1; echo $? >'" + unixWork +
+                        "/gs.status'; mv '" + unixWork + "/gs.status' '" + unixWork + "/gs.done'\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};

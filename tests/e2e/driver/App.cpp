@@ -16,7 +16,7 @@ namespace {
 
 constexpr char MAIN_CLASS[] = "CheckClass";
 constexpr char DIALOG_CLASS[] = "#32770";
-bool g_warm = false;   // a main window has been seen: the Wine server and desktop are up
+bool g_warm = false;  // a main window has been seen: the Wine server and desktop are up
 
 struct TopLevelSearch {
   DWORD processId;
@@ -35,7 +35,7 @@ BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM lParam) {
 
 // The environment block of the driver with the given NAME=VALUE entries put in.
 std::string EnvironmentWith(const std::vector<std::string>& entries) {
-  std::map<std::string, std::string> byName;   // upper-cased name -> NAME=VALUE
+  std::map<std::string, std::string> byName;  // upper-cased name -> NAME=VALUE
   auto add = [&byName](const std::string& entry) {
     std::string name = entry.substr(0, entry.find('=', 1));
     std::transform(name.begin(), name.end(), name.begin(), ::toupper);
@@ -87,7 +87,7 @@ void KillTree(const std::vector<DWORD>& processIds) {
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
       all.push_back(entry);
     CloseHandle(snapshot);
-    for (size_t i = 0; i < tree.size(); ++i)       // grows while descendants are found
+    for (size_t i = 0; i < tree.size(); ++i)  // grows while descendants are found
       for (const PROCESSENTRY32& p : all)
         if (p.th32ParentProcessID == tree[i] &&
             std::find(tree.begin(), tree.end(), p.th32ProcessID) == tree.end())
@@ -125,8 +125,7 @@ bool App::Start(const LaunchOptions& options) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                      options.environment.empty() ? nullptr : &environment[0], nullptr, &startup,
-                      &info)) {
+                      options.environment.empty() ? nullptr : &environment[0], nullptr, &startup, &info)) {
     ADD_FAILURE() << "cannot start " << exe << " (error " << GetLastError() << ")";
     return false;
   }
@@ -136,9 +135,7 @@ bool App::Start(const LaunchOptions& options) {
   return true;
 }
 
-bool App::IsRunning() const {
-  return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
-}
+bool App::IsRunning() const { return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
 Window App::FindMain() const {
   if (main_.Exists()) return main_;
@@ -155,7 +152,7 @@ Window App::Main(DWORD timeoutMs) {
                 "the main window (class CheckClass)", timeoutMs)) {
     main_ = found;
     g_warm = true;
-    Probe();   // from now on every action, a button's Press too, waits until it was taken in
+    Probe();  // from now on every action, a button's Press too, waits until it was taken in
   }
   return main_;
 }
@@ -179,9 +176,9 @@ Window App::WaitForDialog(const std::string& title, DWORD timeoutMs) {
 
 Window App::WaitForDialogWithControl(int controlId, DWORD timeoutMs) {
   Window found;
-  WaitUntil([&] {
-    return bool(found = FindDialog([&](const Window& w) { return bool(w.Child(controlId)); }));
-  }, "a dialog with a control " + std::to_string(controlId), timeoutMs);
+  WaitUntil(
+      [&] { return bool(found = FindDialog([&](const Window& w) { return bool(w.Child(controlId)); })); },
+      "a dialog with a control " + std::to_string(controlId), timeoutMs);
   return found;
 }
 
@@ -192,8 +189,7 @@ Window App::WaitForMessageBox(DWORD timeoutMs) {
 }
 
 bool App::WaitUntilGone(const Window& window, DWORD timeoutMs) {
-  return WaitUntil([&] { return !window.IsVisible(); },
-                   "\"" + window.Title() + "\" to close", timeoutMs);
+  return WaitUntil([&] { return !window.IsVisible(); }, "\"" + window.Title() + "\" to close", timeoutMs);
 }
 
 bool App::Answer(const Window& box, int buttonId, DWORD timeoutMs) {
@@ -296,8 +292,7 @@ std::optional<DWORD> App::WaitForExit(DWORD timeoutMs) {
     return std::nullopt;
   }
   if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the program did not end within " << timeoutMs << " ms\n"
-                  << DescribeWindows(processId_);
+    ADD_FAILURE() << "the program did not end within " << timeoutMs << " ms\n" << DescribeWindows(processId_);
     return std::nullopt;
   }
   return ExitCode();
@@ -311,7 +306,7 @@ std::optional<DWORD> App::Close(DWORD timeoutMs) {
   }
   PostMessageA(main.handle(), WM_CLOSE, 0, 0);
   std::optional<DWORD> code = WaitForExit(timeoutMs);
-  if (!code) Kill();   // the failure is reported; the next test must not meet this copy
+  if (!code) Kill();  // the failure is reported; the next test must not meet this copy
   return code;
 }
 
@@ -326,8 +321,7 @@ bool App::WaitUntil(const std::function<bool()>& done, const std::string& what, 
   }
   if (PollUntil(done, timeoutMs, process_)) return true;
   std::optional<DWORD> code = ExitCode();
-  if (code)
-    ADD_FAILURE() << "waiting for " << what << ": the program ended with exit code " << *code;
+  if (code) ADD_FAILURE() << "waiting for " << what << ": the program ended with exit code " << *code;
   else
     ADD_FAILURE() << "timed out after " << timeoutMs << " ms waiting for " << what << "\n"
                   << DescribeWindows(processId_);
@@ -337,7 +331,8 @@ bool App::WaitUntil(const std::function<bool()>& done, const std::string& what, 
 bool App::WaitForText(const Window& window, const std::string& expected, DWORD timeoutMs) {
   if (PollUntil([&] { return window.Text() == expected; }, timeoutMs, process_)) return true;
   ADD_FAILURE() << "waiting for the text \"" << expected << "\" in control " << window.Id()
-                << ", which shows \"" << window.Text() << "\"\n" << DescribeWindows(processId_);
+                << ", which shows \"" << window.Text() << "\"\n"
+                << DescribeWindows(processId_);
   return false;
 }
 

@@ -10,7 +10,7 @@ namespace e2e {
 std::string ToDosPath(const std::string& path) {
   if (path.empty() || path[0] != '/') return path;
   // Wine's own conversion knows every drive mapping; Z: for the Unix root is the fallback.
-  using ToDos = WCHAR* (CDECL*)(const char*);
+  using ToDos = WCHAR*(CDECL*)(const char*);
   auto toDos = reinterpret_cast<ToDos>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
   if (WCHAR* wide = toDos ? toDos(path.c_str()) : nullptr) {
@@ -46,10 +46,9 @@ std::string DriverFolder() {
 std::string CalculatorOnPath(const Profile& profile) {
   std::string folder = profile.Root() + "\\bin";
   CreateDirectoryA(folder.c_str(), nullptr);
-  if (!CopyFileA((DriverFolder() + "fake_tarvellan.exe").c_str(), (folder + "\\calc.exe").c_str(),
-                 FALSE)) {
-    ADD_FAILURE() << "cannot put the stand-in calculator into " << folder << " (error "
-                  << GetLastError() << ")";
+  if (!CopyFileA((DriverFolder() + "fake_tarvellan.exe").c_str(), (folder + "\\calc.exe").c_str(), FALSE)) {
+    ADD_FAILURE() << "cannot put the stand-in calculator into " << folder << " (error " << GetLastError()
+                  << ")";
     return "";
   }
   char path[32768] = "";

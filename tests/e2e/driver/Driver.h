@@ -65,7 +65,7 @@ constexpr DWORD COLD_START_WAIT_MS = 30000;
 constexpr int STARTUP_CREATE_NEW = IDC_STARTUP_CREATE;
 constexpr int STARTUP_OPEN_EXISTING = IDC_STARTUP_OPEN;
 constexpr int STARTUP_OPEN_RECENT = IDC_STARTUP_RECENT;
-constexpr int STARTUP_QUIT = IDCANCEL;     // "&Quit"
+constexpr int STARTUP_QUIT = IDCANCEL;  // "&Quit"
 constexpr int MESSAGE_BOX_TEXT_ID = 0xFFFF;
 
 // A window of the program under test, seen from outside: every call works across processes.
@@ -79,35 +79,35 @@ class Window {
   bool operator==(const Window& other) const { return hwnd_ == other.hwnd_; }
   bool operator!=(const Window& other) const { return hwnd_ != other.hwnd_; }
 
-  bool Exists() const;             // the handle still names a window
+  bool Exists() const;  // the handle still names a window
   bool IsVisible() const;
   bool IsEnabled() const;
-  std::string Text() const;        // WM_GETTEXT; "" when the window is gone or hung
+  std::string Text() const;  // WM_GETTEXT; "" when the window is gone or hung
   std::string Title() const { return Text(); }
   std::string ClassName() const;
-  int Id() const;                  // control id (GetDlgCtrlID)
+  int Id() const;  // control id (GetDlgCtrlID)
   LONG Style() const;
   DWORD ProcessId() const;
   DWORD ThreadId() const;
 
-  Window Child(int id) const;                 // direct child with that control id
-  std::vector<Window> Children() const;       // direct children, in Z order (creation order)
+  Window Child(int id) const;  // direct child with that control id
+  std::vector<Window> Children() const;  // direct children, in Z order (creation order)
   Window Owner() const;
-  RECT ScreenRect() const;                    // GetWindowRect
-  RECT ClientRect() const;                    // GetClientRect: left and top are 0
-  RECT RectInParent() const;                  // position within the parent's client area
+  RECT ScreenRect() const;  // GetWindowRect
+  RECT ClientRect() const;  // GetClientRect: left and top are 0
+  RECT RectInParent() const;  // position within the parent's client area
   POINT ScreenCenter() const;
 
   // Dialogs and message boxes.
   std::string MessageText() const { return Child(MESSAGE_BOX_TEXT_ID).Text(); }
-  std::vector<Window> Buttons() const;        // push buttons, in tab order
+  std::vector<Window> Buttons() const;  // push buttons, in tab order
   std::vector<std::string> StaticTexts() const;  // texts of the static controls, in order
 
   // Controls.
   std::vector<std::string> ListItems() const;  // a list box's items
-  int ListSelection() const;                   // LB_GETCURSEL, -1 when none
-  bool IsChecked() const;                      // BM_GETCHECK of a check box or radio button
-  std::pair<int, int> Selection() const;       // an edit control's selection (EM_GETSEL)
+  int ListSelection() const;  // LB_GETCURSEL, -1 when none
+  bool IsChecked() const;  // BM_GETCHECK of a check box or radio button
+  std::pair<int, int> Selection() const;  // an edit control's selection (EM_GETSEL)
   // Presses a button by BM_CLICK (the way a click on it ends); returns once the program has
   // taken the press in.
   void Press() const;
@@ -137,14 +137,14 @@ class Profile {
   Profile& operator=(const Profile&) = delete;
 
   bool IsReady() const { return ready_; }
-  const std::string& Documents() const { return documents_; }   // no trailing backslash
+  const std::string& Documents() const { return documents_; }  // no trailing backslash
   const std::string& AppData() const { return appData_; }
-  std::string DataFolder() const;      // Documents\QuenmarkGames\Tarvellan
+  std::string DataFolder() const;  // Documents\QuenmarkGames\Tarvellan
   std::string SettingsFolder() const;  // AppData\QuenmarkGames\Tarvellan
   std::string AccountFile(const std::string& name = "CHECK1.TVL") const;  // in DataFolder()
-  std::string OptionsFile() const;     // SettingsFolder()\Options.dta
+  std::string OptionsFile() const;  // SettingsFolder()\Options.dta
 
-  const std::string& Root() const { return root_; }             // holds Documents and AppData
+  const std::string& Root() const { return root_; }  // holds Documents and AppData
 
   std::optional<Bytes> Read(const std::string& path) const { return ReadFileBytes(path); }
   bool Write(const std::string& path, const Bytes& bytes) const { return WriteFileBytes(path, bytes); }
@@ -158,8 +158,8 @@ class Profile {
 };
 
 struct LaunchOptions {
-  std::string exe;                       // empty: TARVELLAN_EXE
-  std::string arguments;                 // appended to the command line
+  std::string exe;  // empty: TARVELLAN_EXE
+  std::string arguments;  // appended to the command line
   std::vector<std::string> environment;  // NAME=VALUE entries added to (or replacing) the driver's
 };
 
@@ -169,7 +169,7 @@ struct LaunchOptions {
 // Calculator command find it; "" (and a failure) when it cannot.
 constexpr char CALCULATOR_CLASS[] = "E2ECalculator";
 std::string CalculatorOnPath(const Profile& profile);
-Window FindCalculator();   // the stand-in calculator's window, when one runs
+Window FindCalculator();  // the stand-in calculator's window, when one runs
 
 // One started process of the program. Owns its process handle; ends it when destroyed.
 class App {
@@ -179,7 +179,7 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  bool Start(const LaunchOptions& options = {});   // reports a failure when it cannot start
+  bool Start(const LaunchOptions& options = {});  // reports a failure when it cannot start
   bool IsStarted() const { return process_ != nullptr; }
   bool IsRunning() const;
   DWORD ProcessId() const { return processId_; }
@@ -187,7 +187,7 @@ class App {
   // The main window (top-level, class "CheckClass", of this process); waits for it.
   Window Main(DWORD timeoutMs = WAIT_MS);
   Window FindMain() const;
-  std::vector<Window> TopLevelWindows() const;     // visible ones, front to back
+  std::vector<Window> TopLevelWindows() const;  // visible ones, front to back
 
   // Dialogs (class #32770 of this process, visible). A message box is a dialog whose text
   // control has the id 0xFFFF; every other dialog is matched by its title or one of its controls.
@@ -202,7 +202,7 @@ class App {
 
   // Keyboard focus and the active window of the program's thread (GetGUIThreadInfo).
   Window Focus() const;
-  int FocusId() const;                     // control id of the focused window, 0 when none
+  int FocusId() const;  // control id of the focused window, 0 when none
   Window Active() const;
 
   // Keys go to the program's focused control, from its foreground window. Press takes names
@@ -229,7 +229,10 @@ class App {
   void Command(int commandId);
   // The main window's menu item state (MF_CHECKED, MF_GRAYED...), or -1 when there is none.
   int MenuState(int commandId);
-  bool MenuChecked(int commandId) { int s = MenuState(commandId); return s != -1 && (s & MF_CHECKED); }
+  bool MenuChecked(int commandId) {
+    int s = MenuState(commandId);
+    return s != -1 && (s & MF_CHECKED);
+  }
 
   // Waits until the program has dispatched every message posted to it so far (or has entered a
   // modal loop while dispatching one). The driver's own actions settle by themselves.
@@ -246,13 +249,12 @@ class App {
   // together with the processes it started.
   std::optional<DWORD> Close(DWORD timeoutMs = WAIT_MS);
   std::optional<DWORD> WaitForExit(DWORD timeoutMs = WAIT_MS);
-  std::optional<DWORD> ExitCode() const;   // once it has ended
+  std::optional<DWORD> ExitCode() const;  // once it has ended
   void Kill();
 
   // Polls done() every 10 ms until it holds or the deadline passes, which fails the test with
   // what, and the program's windows, in the message. Stops early when the program has ended.
-  bool WaitUntil(const std::function<bool()>& done, const std::string& what,
-                 DWORD timeoutMs = WAIT_MS);
+  bool WaitUntil(const std::function<bool()>& done, const std::string& what, DWORD timeoutMs = WAIT_MS);
   // Waits until the window's text is the expected one.
   bool WaitForText(const Window& window, const std::string& expected, DWORD timeoutMs = WAIT_MS);
 
@@ -286,7 +288,7 @@ class AppTest : public ::testing::Test {
   App& Launch(const LaunchOptions& options = {});
   // Starts another copy without waiting for any window (the single-instance rule's tests).
   App& LaunchAnother(const LaunchOptions& options = {});
-  App& app();   // the first program started (one never started when there is none)
+  App& app();  // the first program started (one never started when there is none)
   Profile& profile() { return *profile_; }
 
  private:

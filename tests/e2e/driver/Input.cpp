@@ -28,13 +28,13 @@ struct KeyName {
 
 // Arrows and the navigation block are extended keys: without the flag they read as the keypad's.
 constexpr KeyName KEY_NAMES[] = {
-    {"enter", VK_RETURN, false},   {"return", VK_RETURN, false}, {"tab", VK_TAB, false},
-    {"esc", VK_ESCAPE, false},     {"escape", VK_ESCAPE, false}, {"space", VK_SPACE, false},
-    {"backspace", VK_BACK, false}, {"delete", VK_DELETE, true},  {"del", VK_DELETE, true},
-    {"insert", VK_INSERT, true},   {"ins", VK_INSERT, true},     {"home", VK_HOME, true},
-    {"end", VK_END, true},         {"pageup", VK_PRIOR, true},   {"pgup", VK_PRIOR, true},
-    {"pagedown", VK_NEXT, true},   {"pgdn", VK_NEXT, true},      {"up", VK_UP, true},
-    {"down", VK_DOWN, true},       {"left", VK_LEFT, true},      {"right", VK_RIGHT, true},
+    {"enter", VK_RETURN, false},   {"return", VK_RETURN, false},   {"tab", VK_TAB, false},
+    {"esc", VK_ESCAPE, false},     {"escape", VK_ESCAPE, false},   {"space", VK_SPACE, false},
+    {"backspace", VK_BACK, false}, {"delete", VK_DELETE, true},    {"del", VK_DELETE, true},
+    {"insert", VK_INSERT, true},   {"ins", VK_INSERT, true},       {"home", VK_HOME, true},
+    {"end", VK_END, true},         {"pageup", VK_PRIOR, true},     {"pgup", VK_PRIOR, true},
+    {"pagedown", VK_NEXT, true},   {"pgdn", VK_NEXT, true},        {"up", VK_UP, true},
+    {"down", VK_DOWN, true},       {"left", VK_LEFT, true},        {"right", VK_RIGHT, true},
     {"ctrl", VK_CONTROL, false},   {"control", VK_CONTROL, false}, {"alt", VK_MENU, false},
     {"shift", VK_SHIFT, false},
 };
@@ -145,8 +145,7 @@ bool App::BringToFront() {
   Window target;
   auto pick = [&] {
     target = Active();
-    if (target && target.ProcessId() == processId_ && target.IsEnabled() && target.IsVisible())
-      return true;
+    if (target && target.ProcessId() == processId_ && target.IsEnabled() && target.IsVisible()) return true;
     target = Window();
     for (const Window& w : TopLevelWindows())
       if (w.IsEnabled()) {
@@ -164,7 +163,8 @@ bool App::BringToFront() {
   // The program sets its focus when it handles the activation; keys queued before that would
   // go to the old focus.
   return WaitUntil([&] { return GetForegroundWindow() == target.handle(); },
-                   "\"" + target.Title() + "\" to come to the front", 2000) && Settle();
+                   "\"" + target.Title() + "\" to come to the front", 2000) &&
+         Settle();
 }
 
 void App::SendInputs(std::vector<INPUT>& inputs) {
@@ -187,7 +187,8 @@ void App::SendInputs(std::vector<INPUT>& inputs) {
   if (sent != inputs.size()) ADD_FAILURE() << "SendInput took " << sent << " of " << inputs.size();
   const bool taken = probe->Await(probe->serial(), WAIT_MS);
   QueryPerformanceCounter(&end);
-  lastInputMs_ = 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+  lastInputMs_ =
+      1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
   if (!taken && IsRunning())
     ADD_FAILURE() << "the program did not take in its input within " << WAIT_MS << " ms\n"
                   << DescribeWindows(processId_);

@@ -29,7 +29,10 @@ HMODULE ProbeModule() {
 }  // namespace
 
 ProbeLink::ProbeLink(HANDLE process, DWORD processId, const Window& main)
-    : process_(process), processId_(processId), main_(main.handle()), thread_(main.ThreadId()),
+    : process_(process),
+      processId_(processId),
+      main_(main.handle()),
+      thread_(main.ThreadId()),
       message_(RegisterWindowMessageA(e2e_probe::PROBE_MESSAGE)) {
   char name[64];
   e2e_probe::ProbeName(name, "Block", processId);
@@ -41,12 +44,12 @@ ProbeLink::ProbeLink(HANDLE process, DWORD processId, const Window& main)
   e2e_probe::ProbeName(name, "Answered", processId);
   answered_ = CreateEventA(nullptr, FALSE, FALSE, name);
   HMODULE module = ProbeModule();
-  auto hook = module ? reinterpret_cast<HOOKPROC>(
-                           reinterpret_cast<void*>(GetProcAddress(module, "ProbeHook")))
-                     : nullptr;
+  auto hook = module
+                  ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module, "ProbeHook")))
+                  : nullptr;
   if (!block_ || !answered_ || !hook) {
-    error_ = "cannot set up the probe (e2e_probe.dll beside the driver), error " +
-             std::to_string(GetLastError());
+    error_ =
+        "cannot set up the probe (e2e_probe.dll beside the driver), error " + std::to_string(GetLastError());
     return;
   }
   block_->menuWindow = main.handle();
@@ -100,8 +103,7 @@ void ProbeLink::AwaitShownDialog() {
     return false;
   };
   DWORD start = GetTickCount();
-  while (!steady() && GetTickCount() - start < WAIT_MS &&
-         WaitForSingleObject(process_, 0) == WAIT_TIMEOUT)
+  while (!steady() && GetTickCount() - start < WAIT_MS && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT)
     Sleep(1);
 }
 
@@ -116,14 +118,12 @@ bool ProbeLink::Await(LONG serial, DWORD timeoutMs) {
     if (spent >= timeoutMs) break;
     HANDLE handles[2] = {answered_, process_};
     if (WaitForMultipleObjects(2, handles, FALSE, timeoutMs - spent) == WAIT_OBJECT_0 + 1)
-      return block_->answered == serial;   // the program ended
+      return block_->answered == serial;  // the program ended
   }
   return false;
 }
 
-bool ProbeLink::Settle(DWORD timeoutMs) {
-  return ready() && Await(PostMarker(0), timeoutMs);
-}
+bool ProbeLink::Settle(DWORD timeoutMs) { return ready() && Await(PostMarker(0), timeoutMs); }
 
 bool ProbeLink::Paint(bool all, DWORD timeoutMs) {
   return ready() && Await(PostMarker(all ? e2e_probe::PAINT_ALL : e2e_probe::PAINT_PENDING), timeoutMs);

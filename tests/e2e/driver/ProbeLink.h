@@ -19,7 +19,7 @@ class ProbeLink {
 
   bool ready() const { return hook_ != nullptr; }
   const std::string& error() const { return error_; }
-  static ProbeLink* ForThread(DWORD thread);   // the link hooked into that thread, if any
+  static ProbeLink* ForThread(DWORD thread);  // the link hooked into that thread, if any
 
   // A key release for the end of an input batch; Await(serial()) then waits for its answer.
   INPUT KeyMarker();

@@ -16,10 +16,9 @@ constexpr char SHELL_FOLDERS_KEY[] =
 constexpr char DATA_SUBFOLDER[] = "\\QuenmarkGames\\Tarvellan";
 
 bool MakeFolders(const std::string& path) {
-  for (size_t at = path.find('\\', 3); ; at = path.find('\\', at + 1)) {
+  for (size_t at = path.find('\\', 3);; at = path.find('\\', at + 1)) {
     std::string part = path.substr(0, at);
-    if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-      return false;
+    if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
     if (at == std::string::npos) return true;
   }
 }
@@ -71,8 +70,8 @@ Profile::Profile() {
     return;
   }
   HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, nullptr, 0,
-                      KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                      nullptr, &key, nullptr) != ERROR_SUCCESS) {
     ADD_FAILURE() << "Profile: cannot open HKCU\\" << SHELL_FOLDERS_KEY;
     return;
   }
@@ -84,8 +83,8 @@ Profile::Profile() {
     DWORD size = 0;
     if (RegQueryValueExA(key, name, nullptr, &saved.type, nullptr, &size) == ERROR_SUCCESS) {
       saved.data.resize(size);
-      saved.existed = RegQueryValueExA(key, name, nullptr, &saved.type, saved.data.data(),
-                                       &size) == ERROR_SUCCESS;
+      saved.existed =
+          RegQueryValueExA(key, name, nullptr, &saved.type, saved.data.data(), &size) == ERROR_SUCCESS;
     }
     saved_.push_back(saved);
     if (RegSetValueExA(key, name, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(path->c_str()),
@@ -99,14 +98,13 @@ Profile::Profile() {
 
 Profile::~Profile() {
   HKEY key = nullptr;
-  if (!saved_.empty() && RegOpenKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, KEY_SET_VALUE,
-                                       &key) == ERROR_SUCCESS) {
+  if (!saved_.empty() &&
+      RegOpenKeyExA(HKEY_CURRENT_USER, SHELL_FOLDERS_KEY, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
     for (const SavedValue& saved : saved_) {
       if (saved.existed)
         RegSetValueExA(key, saved.name.c_str(), 0, saved.type, saved.data.data(),
                        static_cast<DWORD>(saved.data.size()));
-      else
-        RegDeleteValueA(key, saved.name.c_str());
+      else RegDeleteValueA(key, saved.name.c_str());
     }
     RegCloseKey(key);
   }
@@ -120,8 +118,8 @@ std::string Profile::AccountFile(const std::string& name) const { return DataFol
 std::string Profile::OptionsFile() const { return SettingsFolder() + "\\Options.dta"; }
 
 std::optional<Bytes> ReadFileBytes(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   Bytes bytes;
   std::uint8_t chunk[65536];
@@ -137,12 +135,13 @@ std::optional<Bytes> ReadFileBytes(const std::string& path) {
 bool WriteFileBytes(const std::string& path, const Bytes& bytes) {
   size_t slash = path.find_last_of('\\');
   if (slash != std::string::npos && slash > 2 && !MakeFolders(path.substr(0, slash))) return false;
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  bool ok = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                        &written, nullptr) && written == bytes.size());
+  bool ok =
+      bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                        written == bytes.size());
   return CloseHandle(file) && ok;
 }
 

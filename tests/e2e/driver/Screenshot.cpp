@@ -20,20 +20,20 @@ bool SaveScreenshot(const std::string& path) {
   BITMAPINFOHEADER info{};
   info.biSize = sizeof info;
   info.biWidth = width;
-  info.biHeight = height;   // bottom-up, as BMP files store it
+  info.biHeight = height;  // bottom-up, as BMP files store it
   info.biPlanes = 1;
   info.biBitCount = 24;
   int stride = (width * 3 + 3) & ~3;
   Bytes pixels(static_cast<size_t>(stride) * height);
-  bool ok = GetDIBits(memory, bitmap, 0, height, pixels.data(),
-                      reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS) == height;
+  bool ok = GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+                      DIB_RGB_COLORS) == height;
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   if (!ok) return false;
 
   BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;   // "BM"
+  file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof file + sizeof info;
   file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size());
   Bytes bytes(file.bfSize);

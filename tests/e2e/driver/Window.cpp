@@ -13,8 +13,7 @@ namespace {
 constexpr UINT TEXT_TIMEOUT_MS = 5000;
 
 bool SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result) {
-  return SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, TEXT_TIMEOUT_MS,
-                             result) != 0;
+  return SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, TEXT_TIMEOUT_MS, result) != 0;
 }
 
 BOOL CALLBACK CollectChild(HWND hwnd, LPARAM lParam) {
@@ -44,8 +43,7 @@ std::string Window::Text() const {
   for (size_t room = length + 256;; room *= 2) {
     std::string text(room, '\0');
     DWORD_PTR copied = 0;
-    if (!SendWithTimeout(hwnd_, WM_GETTEXT, room, reinterpret_cast<LPARAM>(&text[0]), &copied))
-      return "";
+    if (!SendWithTimeout(hwnd_, WM_GETTEXT, room, reinterpret_cast<LPARAM>(&text[0]), &copied)) return "";
     if (copied + 1 < room || room > (1u << 24)) {
       text.resize(copied < room ? copied : room - 1);
       return text;
@@ -70,9 +68,7 @@ DWORD Window::ProcessId() const {
 
 DWORD Window::ThreadId() const { return Exists() ? GetWindowThreadProcessId(hwnd_, nullptr) : 0; }
 
-Window Window::Child(int id) const {
-  return Exists() ? Window(GetDlgItem(hwnd_, id)) : Window();
-}
+Window Window::Child(int id) const { return Exists() ? Window(GetDlgItem(hwnd_, id)) : Window(); }
 
 std::vector<Window> Window::Children() const {
   std::vector<Window> children;
@@ -133,13 +129,14 @@ std::vector<std::string> Window::ListItems() const {
     return items;
   for (DWORD_PTR i = 0; i < count; ++i) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(hwnd_, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, TEXT_TIMEOUT_MS,
-                             &length) || length == DWORD_PTR(LB_ERR))
+    if (!SendMessageTimeoutW(hwnd_, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, TEXT_TIMEOUT_MS, &length) ||
+        length == DWORD_PTR(LB_ERR))
       break;
     std::wstring wide(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(hwnd_, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&wide[0]),
-                             SMTO_ABORTIFHUNG, TEXT_TIMEOUT_MS, &copied) || copied == DWORD_PTR(LB_ERR))
+    if (!SendMessageTimeoutW(hwnd_, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&wide[0]), SMTO_ABORTIFHUNG,
+                             TEXT_TIMEOUT_MS, &copied) ||
+        copied == DWORD_PTR(LB_ERR))
       break;
     wide.resize(copied <= length ? copied : length);
     std::string item(wide.size() * 2 + 1, '\0');

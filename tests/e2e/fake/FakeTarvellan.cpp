@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int FIELD_COUNT = 14;   // two rows of seven
+constexpr int FIELD_COUNT = 14;  // two rows of seven
 constexpr int CELL_X[7] = {3, 24, 90, 128, 512, 592, 672};
 constexpr int CELL_W[7] = {22, 67, 39, 385, 81, 81, 91};
 
@@ -51,8 +51,8 @@ void WriteDataFile(int csidl, const char* name, const char* bytes, DWORD size) {
   CreateDirectoryA(folder.c_str(), nullptr);
   folder += "\\Tarvellan";
   CreateDirectoryA(folder.c_str(), nullptr);
-  HANDLE file = CreateFileA((folder + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA((folder + "\\" + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(file, bytes, size, &written, nullptr);
@@ -64,34 +64,46 @@ class Template {
  public:
   Template(DWORD style, const wchar_t* title, short cx, short cy) {
     Add(style | DS_MODALFRAME | DS_CENTER);
-    Add(0);                        // extended style
+    Add(0);  // extended style
     countAt_ = words_.size();
-    AddWord(0);                    // control count, filled in as controls come
-    AddWord(0); AddWord(0); AddWord(cx); AddWord(cy);
-    AddWord(0); AddWord(0);        // no menu, the standard class
+    AddWord(0);  // control count, filled in as controls come
+    AddWord(0);
+    AddWord(0);
+    AddWord(cx);
+    AddWord(cy);
+    AddWord(0);
+    AddWord(0);  // no menu, the standard class
     AddText(title);
   }
-  void Control(int id, const wchar_t* cls, const wchar_t* text, DWORD style, short x, short y,
-               short cx, short cy) {
+  void Control(int id, const wchar_t* cls, const wchar_t* text, DWORD style, short x, short y, short cx,
+               short cy) {
     if (words_.size() % 2) AddWord(0);
     Add(style | WS_CHILD | WS_VISIBLE);
     Add(0);
-    AddWord(x); AddWord(y); AddWord(cx); AddWord(cy); AddWord(static_cast<WORD>(id));
+    AddWord(x);
+    AddWord(y);
+    AddWord(cx);
+    AddWord(cy);
+    AddWord(static_cast<WORD>(id));
     AddText(cls);
     AddText(text);
-    AddWord(0);                    // no creation data
+    AddWord(0);  // no creation data
     ++words_[countAt_];
   }
   INT_PTR Run(DLGPROC proc) {
-    return DialogBoxIndirectParamA(g_instance, reinterpret_cast<DLGTEMPLATE*>(words_.data()),
-                                   g_main, proc, 0);
+    return DialogBoxIndirectParamA(g_instance, reinterpret_cast<DLGTEMPLATE*>(words_.data()), g_main, proc,
+                                   0);
   }
 
  private:
   void AddWord(WORD w) { words_.push_back(w); }
-  void Add(DWORD d) { AddWord(LOWORD(d)); AddWord(HIWORD(d)); }
+  void Add(DWORD d) {
+    AddWord(LOWORD(d));
+    AddWord(HIWORD(d));
+  }
   void AddText(const wchar_t* text) {
-    do AddWord(*text); while (*text++);
+    do AddWord(*text);
+    while (*text++);
   }
   std::vector<WORD> words_;
   size_t countAt_ = 0;
@@ -118,20 +130,20 @@ INT_PTR CALLBACK ButtonsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 int RunStartupDialog() {
   Template t(WS_POPUP | WS_BORDER, L"", 180, 110);
-  t.Control(IDC_STARTUP_CREATE, L"BUTTON", L"Create &New Account", BS_PUSHBUTTON | WS_TABSTOP,
-            20, 10, 140, 16);
-  t.Control(IDC_STARTUP_OPEN, L"BUTTON", L"&Open Existing Account", BS_PUSHBUTTON | WS_TABSTOP,
-            20, 32, 140, 16);
-  t.Control(IDC_STARTUP_RECENT, L"BUTTON", L"Open Most &Recently Used Account",
-            BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 54, 140, 16);
+  t.Control(IDC_STARTUP_CREATE, L"BUTTON", L"Create &New Account", BS_PUSHBUTTON | WS_TABSTOP, 20, 10, 140,
+            16);
+  t.Control(IDC_STARTUP_OPEN, L"BUTTON", L"&Open Existing Account", BS_PUSHBUTTON | WS_TABSTOP, 20, 32, 140,
+            16);
+  t.Control(IDC_STARTUP_RECENT, L"BUTTON", L"Open Most &Recently Used Account", BS_DEFPUSHBUTTON | WS_TABSTOP,
+            20, 54, 140, 16);
   t.Control(IDCANCEL, L"BUTTON", L"&Quit", BS_PUSHBUTTON | WS_TABSTOP, 20, 80, 140, 16);
   return static_cast<int>(t.Run(ButtonsProc));
 }
 
 int RunListDialog() {
   Template t(WS_POPUP | WS_CAPTION | WS_SYSMENU, L"Open Existing Account", 122, 99);
-  t.Control(IDC_ACCOUNT_LIST, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY,
-            6, 17, 111, 43);
+  t.Control(IDC_ACCOUNT_LIST, L"LISTBOX", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 6, 17, 111,
+            43);
   t.Control(IDOK, L"BUTTON", L"&OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 26, 79, 31, 14);
   t.Control(IDCANCEL, L"BUTTON", L"&Cancel", BS_PUSHBUTTON | WS_TABSTOP, 65, 79, 31, 14);
   t.Control(IDC_LABEL_0, L"STATIC", L"Account:", SS_LEFT, 6, 6, 33, 9);
@@ -147,16 +159,12 @@ void StartupLoop() {
         SetWindowTextA(g_main, "Tarvellan - [Fake]");
         SetFocus(GetDlgItem(g_main, FIRST_FIELD_ID + 1));
         return;
-      case IDC_STARTUP_OPEN:
-        SetStatus("list %d", RunListDialog());
-        break;
+      case IDC_STARTUP_OPEN: SetStatus("list %d", RunListDialog()); break;
       case IDC_STARTUP_RECENT:
         MessageBoxA(g_main, "You need to create an account to open.", "Most Recently Used Account",
                     MB_OK | MB_ICONINFORMATION);
         break;
-      default:
-        PostMessageA(g_main, WM_COMMAND, CMD_QUIT, 0);
-        return;
+      default: PostMessageA(g_main, WM_COMMAND, CMD_QUIT, 0); return;
     }
   }
 }
@@ -171,16 +179,16 @@ void OnCommand(int id) {
       CheckMenuItem(menu, CMD_VIEW_CURRENT, id == CMD_VIEW_CURRENT ? MF_CHECKED : MF_UNCHECKED);
       break;
     case CMD_DELETE_TRANSACTION:
-      SetStatus("answer %d", MessageBoxA(g_main, "Are you sure?", "Delete Transaction",
-                                         MB_YESNO | MB_ICONQUESTION));
+      SetStatus("answer %d",
+                MessageBoxA(g_main, "Are you sure?", "Delete Transaction", MB_YESNO | MB_ICONQUESTION));
       break;
-    case CMD_PRINT: {   // starts "calc" from the search path, as the real calculator command
+    case CMD_PRINT: {  // starts "calc" from the search path, as the real calculator command
       STARTUPINFOA startup{};
       startup.cb = sizeof startup;
       PROCESS_INFORMATION child{};
       char commandLine[] = "calc";
-      if (CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                         &startup, &child)) {
+      if (CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &child)) {
         SetStatus("child %d", static_cast<int>(child.dwProcessId));
         CloseHandle(child.hThread);
         CloseHandle(child.hProcess);
@@ -190,9 +198,7 @@ void OnCommand(int id) {
       break;
     }
     case CMD_QUIT:
-    case CMD_EXIT:
-      PostMessageA(g_main, WM_CLOSE, 0, 0);
-      break;
+    case CMD_EXIT: PostMessageA(g_main, WM_CLOSE, 0, 0); break;
   }
 }
 
@@ -234,8 +240,8 @@ void CreateControls(HWND window) {
     g_editProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
   }
-  g_scrollBar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 764, 27, 23,
-                                457, window, nullptr, g_instance, nullptr);
+  g_scrollBar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 764, 27, 23, 457,
+                                window, nullptr, g_instance, nullptr);
   SetScrollRange(g_scrollBar, SB_CTL, 0, 20, FALSE);
   CreateWindowExA(0, "STATIC", "ready", WS_CHILD | WS_VISIBLE, 3, 507, 300, 20, window,
                   reinterpret_cast<HMENU>(FAKE_STATUS_ID), g_instance, nullptr);
@@ -247,15 +253,11 @@ LRESULT CALLBACK FakeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       g_main = window;
       CreateControls(window);
       return 0;
-    case WM_PAINT:
-      OnPaint(window);
-      return 0;
+    case WM_PAINT: OnPaint(window); return 0;
     case WM_COMMAND:
-      if (lParam == 0) OnCommand(LOWORD(wParam));   // menus and accelerators, not notifications
+      if (lParam == 0) OnCommand(LOWORD(wParam));  // menus and accelerators, not notifications
       return 0;
-    case WM_VSCROLL:
-      OnScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
-      return 0;
+    case WM_VSCROLL: OnScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam))); return 0;
     case WM_DESTROY:
       WriteDataFile(CSIDL_APPDATA, "Options.dta", "options", 7);
       PostQuitMessage(g_exitCode);
@@ -290,8 +292,8 @@ int RunCalculator(HINSTANCE instance, int show) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = "E2ECalculator";
   RegisterClassA(&wc);
-  HWND window = CreateWindowExA(0, wc.lpszClassName, "Calculator", WS_OVERLAPPEDWINDOW, 40, 40,
-                                200, 240, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExA(0, wc.lpszClassName, "Calculator", WS_OVERLAPPEDWINDOW, 40, 40, 200, 240,
+                                nullptr, nullptr, instance, nullptr);
   ShowWindow(window, show);
   MSG msg;
   while (IsWindow(window) && GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
@@ -320,8 +322,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
   wc.lpszMenuName = MAIN_MENU_NAME;
   wc.lpszClassName = "CheckClass";
   RegisterClassA(&wc);
-  HWND window = CreateWindowExA(0, "CheckClass", "Tarvellan", WS_OVERLAPPEDWINDOW, 100, 50, 800,
-                                600, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExA(0, "CheckClass", "Tarvellan", WS_OVERLAPPEDWINDOW, 100, 50, 800, 600, nullptr,
+                                nullptr, instance, nullptr);
   if (!window) return 0;
   ShowWindow(window, show);
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(ACCEL_TABLE_ID));

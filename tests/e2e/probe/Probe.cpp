@@ -20,7 +20,7 @@ bool OpenShared() {
   HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name);
   if (!mapping) return false;
   g_block = static_cast<ProbeBlock*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(ProbeBlock)));
-  CloseHandle(mapping);   // the view keeps the mapping
+  CloseHandle(mapping);  // the view keeps the mapping
   e2e_probe::ProbeName(name, "Answered", GetCurrentProcessId());
   g_answered = OpenEventA(EVENT_MODIFY_STATE, FALSE, name);
   return g_block != nullptr;

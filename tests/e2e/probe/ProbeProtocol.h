@@ -25,9 +25,9 @@ constexpr UINT PAINT_ALL = 0x10002;
 
 // The block (a named file mapping per program process), written by the probe.
 struct ProbeBlock {
-  HWND menuWindow;        // set by the driver: whose menu to read
-  volatile LONG answered; // the last serial answered
-  int menuState;          // GetMenuState of the requested command, -1 when there is none
+  HWND menuWindow;  // set by the driver: whose menu to read
+  volatile LONG answered;  // the last serial answered
+  int menuState;  // GetMenuState of the requested command, -1 when there is none
 };
 
 // "TarvellanE2E.Block.<pid>" and "TarvellanE2E.Answered.<pid>" (an auto-reset event).

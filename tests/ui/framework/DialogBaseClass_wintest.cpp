@@ -67,7 +67,11 @@ std::string TitleOf(HWND window) {
 }
 
 TEST(DialogBaseClass, DoModelessAsksGetTemplateIndexOnlyForMinusOne) {
-  struct Case { int number; const char* title; int templateCalls; };
+  struct Case {
+    int number;
+    const char* title;
+    int templateCalls;
+  };
   const Case cases[] = {{-1, "Confirm Password", 1}, {DLG_PASSWORD, "Password", 0}};
   ScopedMainWindow main;
   for (const Case& c : cases) {
@@ -104,10 +108,16 @@ TEST(DialogBaseClass, DialogMessagesReachTheirOperationsWithTheirArguments) {
   DRAWITEMSTRUCT drawing = {};
   drawing.CtlID = 9;
   NMHDR header = {edit, IDC_FIND_TEXT, 321};
-  struct Case { UINT message; WPARAM wParam; LPARAM lParam; const char* call; };
+  struct Case {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* call;
+  };
   const Case cases[] = {
       {WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, "OnEraseBkgnd 0 0"},
-      {WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit), "OnCtlColorEdit 2310 0"},
+      {WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit),
+       "OnCtlColorEdit 2310 0"},
       {WM_DRAWITEM, 9, reinterpret_cast<LPARAM>(&drawing), "OnDrawItem 9 9"},
       {WM_NOTIFY, IDC_FIND_TEXT, reinterpret_cast<LPARAM>(&header), "OnDialogNotify 2310 321"},
       {WM_APP, 17, 0, "OnDialogMessage 17 0"},
@@ -122,12 +132,14 @@ TEST(DialogBaseClass, DialogMessagesReachTheirOperationsWithTheirArguments) {
 }
 
 TEST(DialogBaseClass, ItemTextsAreSetAndReadWhole) {
-  struct Case { int id; const char* set; std::string read; };
+  struct Case {
+    int id;
+    const char* set;
+    std::string read;
+  };
   const Case cases[] = {
-      {IDC_FIND_TEXT, "rent", "rent"},
-      {IDC_FIND_TEXT, "caf\xE9 \xFC", "caf\xE9 \xFC"},
-      {IDC_FIND_TEXT, nullptr, ""},
-      {IDC_LABEL_0, "", ""},
+      {IDC_FIND_TEXT, "rent", "rent"}, {IDC_FIND_TEXT, "caf\xE9 \xFC", "caf\xE9 \xFC"},
+      {IDC_FIND_TEXT, nullptr, ""},    {IDC_LABEL_0, "", ""},
       {IDC_LABEL_0, nullptr, ""},
   };
   ScopedMainWindow main;
@@ -143,7 +155,7 @@ TEST(DialogBaseClass, ItemTextsAreSetAndReadWhole) {
   const std::string longText(3000, 'w');
   dialog.SetItemText(IDC_LABEL_0, longText.c_str());
   EXPECT_EQ(dialog.GetItemText(IDC_LABEL_0), longText);
-  EXPECT_EQ(dialog.GetItemText(4242), "");   // no such control
+  EXPECT_EQ(dialog.GetItemText(4242), "");  // no such control
 }
 
 TEST(DialogBaseClass, AnExceptionInDoModelessDestroysTheDialogEnablesTheOwnerAndGoesOn) {

@@ -63,7 +63,7 @@ INT_PTR CALLBACK EndsWith42(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       g_run.initValue = lParam;
-      PostMessageA(dialog, WM_APP, 0, 0);   // answered once the dialog's own loop runs
+      PostMessageA(dialog, WM_APP, 0, 0);  // answered once the dialog's own loop runs
       return TRUE;
     case WM_APP:
       g_run.ownerEnabledWhileOpen = IsWindowEnabled(GetWindow(dialog, GW_OWNER));
@@ -95,8 +95,8 @@ TEST_F(DialogRunner, ADialogTheSystemCannotCreateGivesMinusOne) {
 
 TEST_F(DialogRunner, ATemplateThatCannotBeBuiltShowsInsufficientMemory) {
   static const std::wstring text(200, L'x');
-  std::vector<ControlRecord> tooBig(40, ControlRecord{0, 0, 10, 10, 100, WS_VISIBLE, L"STATIC",
-                                                     text.c_str()});
+  std::vector<ControlRecord> tooBig(40,
+                                    ControlRecord{0, 0, 10, 10, 100, WS_VISIBLE, L"STATIC", text.c_str()});
   tooBig.push_back(ControlRecord{});
   ScopedTable table(DLG_PASSWORD, tooBig.data());
 

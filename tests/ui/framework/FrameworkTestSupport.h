@@ -27,8 +27,8 @@ class ScopedMainWindow {
     g_hInstance = GetModuleHandleA(nullptr);
     RegisterTestClass();
     m_window = CreateWindowExA(0, "FrameworkTestMain", "Tarvellan", WS_OVERLAPPEDWINDOW, place.left,
-                               place.top, place.right - place.left, place.bottom - place.top,
-                               nullptr, nullptr, g_hInstance, nullptr);
+                               place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                               nullptr, g_hInstance, nullptr);
     g_hWnd = m_window;
     GetWindowRect(m_window, &g_MainWindowRect);
     static const int heights[MAIN_FONT_COUNT] = {-11, -12, -13, -11, -12, -13};
@@ -59,7 +59,7 @@ class ScopedMainWindow {
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "FrameworkTestMain";
-    RegisterClassA(&wc);   // already registered by an earlier test: fine
+    RegisterClassA(&wc);  // already registered by an earlier test: fine
   }
 
   HWND m_window = nullptr;

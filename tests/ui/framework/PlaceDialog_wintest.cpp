@@ -38,7 +38,7 @@ HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageA(window, 
 
 TEST(PlaceDialog, CentresOnTheMainWindowsCornerWithItsKeptSizeAndTheOffset) {
   ScopedMainWindow main(RECT{100, 80, 900, 680});
-  g_MainWindowRect = RECT{0, 0, 700, 500};   // the kept size, not the window's present one
+  g_MainWindowRect = RECT{0, 0, 700, 500};  // the kept size, not the window's present one
   HWND dialog = CreateModelessDialog(main.get(), DLG_PASSWORD, QuietDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   const RECT before = RectOf(dialog);
@@ -56,7 +56,7 @@ TEST(PlaceDialog, CentresOnTheMainWindowsCornerWithItsKeptSizeAndTheOffset) {
 }
 
 TEST(PlaceDialog, ADialogTallerThanTheMainWindowRisesAboveItsTop) {
-  ScopedMainWindow main(RECT{100, 300, 900, 500});   // 200 pixels high
+  ScopedMainWindow main(RECT{100, 300, 900, 500});  // 200 pixels high
   HWND dialog = CreateModelessDialog(main.get(), DLG_ACCOUNT_INFO, QuietDialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   const RECT before = RectOf(dialog);
@@ -70,7 +70,10 @@ TEST(PlaceDialog, ADialogTallerThanTheMainWindowRisesAboveItsTop) {
 }
 
 TEST(PlaceDialog, EveryControlGetsTheFontOfTheChoice) {
-  struct Case { int choice; int slot; };
+  struct Case {
+    int choice;
+    int slot;
+  };
   const Case cases[] = {{0, 2}, {2, 4}, {1, 5}, {5, 5}, {-1, 5}};
   ScopedMainWindow main;
   for (const Case& c : cases) {

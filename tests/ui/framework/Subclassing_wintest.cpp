@@ -57,8 +57,8 @@ HWND MakeWindow(const char* className, WNDPROC proc) {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = className;
   RegisterClassA(&wc);
-  return CreateWindowExA(0, className, "", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
-                         wc.hInstance, nullptr);
+  return CreateWindowExA(0, className, "", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr, wc.hInstance,
+                         nullptr);
 }
 
 // Records the handlers it is given and can change the codes it passes on.
@@ -95,14 +95,15 @@ class Subclassing : public ::testing::Test {
   }
   std::vector<Received> ReceivedOf(UINT message) const {
     std::vector<Received> out;
-    for (const Received& r : g_received) if (r.message == message) out.push_back(r);
+    for (const Received& r : g_received)
+      if (r.message == message) out.push_back(r);
     return out;
   }
   HWND window = nullptr;
 };
 
 TEST_F(Subclassing, NotifyReachesThePreviousProcedureOnceWithItsResult) {
-  WindowBaseClass object;   // the base OnNotify passes the message on
+  WindowBaseClass object;  // the base OnNotify passes the message on
   object.Attach(window);
   NMHDR header = {window, 77, 0};
   EXPECT_EQ(SendMessageA(window, WM_NOTIFY, 77, reinterpret_cast<LPARAM>(&header)), NOTIFY_RESULT);
@@ -113,11 +114,15 @@ TEST_F(Subclassing, NotifyReachesThePreviousProcedureOnceWithItsResult) {
 }
 
 TEST_F(Subclassing, CharAndKeyCodesReachThePreviousProcedureAsUnsignedBytes) {
-  struct Case { UINT message; WPARAM sent; int replacement; WPARAM arrives; };
+  struct Case {
+    UINT message;
+    WPARAM sent;
+    int replacement;
+    WPARAM arrives;
+  };
   const Case cases[] = {
-      {WM_CHAR, 'a', -1, 'a'},       {WM_CHAR, 0xE9, -1, 0xE9},    {WM_CHAR, 0xFF, -1, 0xFF},
-      {WM_CHAR, 'a', 0xFC, 0xFC},    {WM_KEYDOWN, VK_F5, -1, VK_F5},
-      {WM_KEYDOWN, VK_F5, 0xA0, 0xA0},
+      {WM_CHAR, 'a', -1, 'a'},    {WM_CHAR, 0xE9, -1, 0xE9},      {WM_CHAR, 0xFF, -1, 0xFF},
+      {WM_CHAR, 'a', 0xFC, 0xFC}, {WM_KEYDOWN, VK_F5, -1, VK_F5}, {WM_KEYDOWN, VK_F5, 0xA0, 0xA0},
   };
   RecordingWindow object;
   object.Attach(window);
@@ -134,11 +139,16 @@ TEST_F(Subclassing, CharAndKeyCodesReachThePreviousProcedureAsUnsignedBytes) {
 }
 
 TEST_F(Subclassing, LeftButtonMessagesGiveTheClickKindAndSignedCoordinates) {
-  struct Case { UINT message; short x, y; WPARAM keys; int fDoubleClick; };
+  struct Case {
+    UINT message;
+    short x, y;
+    WPARAM keys;
+    int fDoubleClick;
+  };
   const Case cases[] = {
       {WM_LBUTTONDOWN, 10, 20, MK_LBUTTON, 0},
       {WM_LBUTTONDBLCLK, 10, 20, MK_LBUTTON | MK_SHIFT, 1},
-      {WM_LBUTTONDOWN, -5, -300, MK_LBUTTON, 0},   // a captured mouse left of and above the window
+      {WM_LBUTTONDOWN, -5, -300, MK_LBUTTON, 0},  // a captured mouse left of and above the window
   };
   RecordingWindow object;
   object.Attach(window);

@@ -113,7 +113,8 @@ TEST_F(EditingCheckbook, ANewAccountTypedMarkedBalancedAndReopened) {
   TypeAndEnter("102", "Tab");
   TypeAndEnter("Groceries", "Tab");
   TypeAndEnter("$85.20", "Tab");
-  EXPECT_TRUE(AnswerBox("Amount Error", "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
+  EXPECT_TRUE(
+      AnswerBox("Amount Error", "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
   TypeAndEnter("85.20", "Enter");
   TypeAndEnter("12/5/09", "Tab");
   TypeAndEnter("103", "Tab");
@@ -179,10 +180,11 @@ TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
     TypeAndEnter(day.date(), "Tab");
     TypeAndEnter(day.num(), "Tab");
     TypeAndEnter(day.description(), "Tab");
-    if (day.paycheck()) app().Press("Enter");   // no payment: Enter goes to the deposit
+    if (day.paycheck()) app().Press("Enter");  // no payment: Enter goes to the deposit
     if (k == 5) {
       TypeAndEnter("$" + Money(day.cents()), "Enter");
-      EXPECT_TRUE(AnswerBox("Amount Error", "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
+      EXPECT_TRUE(AnswerBox("Amount Error",
+                            "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
     }
     TypeAndEnter(Money(day.cents()), "Enter");
     EXPECT_TRUE(FocusIs(std::min(k, 18), DATE_COL));
@@ -190,10 +192,10 @@ TEST_F(EditingCheckbook, AMonthTypedCorrectedMarkedAndBalanced) {
   EXPECT_EQ(Text(0, DESC_COL), "Payee 3") << "two records scrolled past the top";
   EXPECT_EQ(Text(17, DESC_COL), "Payee 20");
   EXPECT_EQ(RowText(18), "||||||" + Money([] {
-              long sum = 200000;
-              for (int k = 1; k <= 20; ++k) sum += Day{k}.signedCents();
-              return sum;
-            }()));
+                           long sum = 200000;
+                           for (int k = 1; k <= 20; ++k) sum += Day{k}.signedCents();
+                           return sum;
+                         }()));
 
   // Check 109 was for 99.99: up from the blank row (which goes) to its payment.
   app().Press("Up");

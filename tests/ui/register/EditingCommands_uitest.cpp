@@ -113,7 +113,8 @@ TEST_F(EditingCommands, F2StartsTheCalculatorAfterSavingTheRowAndGivesTheFocusBa
   // The activation that gives the focus back arrives after the calculator's window has gone.
   EXPECT_TRUE(app().WaitUntil([&] { return bool(FocusIs(0, DESC_COL)); }, "the focus back in the row"));
   EXPECT_EQ(RowText(0), "|12/15/09||Dinner|8.00||-8.00");
-  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
   EXPECT_TRUE(app().IsRunning()) << "the program does not wait for the calculator";
 }
 
@@ -133,7 +134,8 @@ TEST_F(EditingCommands, ExitSavesAPendingChangeFirstAndTheOptionsLast) {
   app().Type("Dinner");
   app().Command(CMD_EXIT);
   EXPECT_EQ(app().WaitForExit(), 0u);
-  EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
+  EXPECT_EQ(Describe(FileRecords()),
+            Describe(std::vector<TransactionRecord>{Row("12/15/09", "", "Dinner", 8, 0)}));
   EXPECT_NE(profile().Read(profile().OptionsFile()).value_or(Bytes{}), optionsAtStart)
       << "the options (with the account just used) are written as the program ends";
   WIN32_FILE_ATTRIBUTE_DATA account = {}, options = {};
@@ -148,8 +150,8 @@ TEST_F(EditingCommands, ExitWithARowThatCannotBeCommittedKeepsTheProgramOpen) {
   ClickCell(0, PAYMENT_COL);
   app().Type("$8");
   app().Command(CMD_EXIT);
-  EXPECT_TRUE(AnswerBox("Amount Error",
-                        "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
+  EXPECT_TRUE(
+      AnswerBox("Amount Error", "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00."));
   app().Settle();
   EXPECT_TRUE(app().IsRunning());
   EXPECT_EQ(FileBytes(), opened);

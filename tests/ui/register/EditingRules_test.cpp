@@ -24,9 +24,7 @@ TEST(EditingRules, KeyActionsOfEvents) {
       {MakeKeyEvent(KEY_CODE_CUT_PASTE, 8), KEY_ACTION_NONE},
       {MakeClickEvent(8), KEY_ACTION_CLICK},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(KeyActionOf(c.event), c.action) << "key code " << c.event.keyCode;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(KeyActionOf(c.event), c.action) << "key code " << c.event.keyCode; }
 }
 
 TEST(EditingRules, TabAndEnterMoveAlongTheRow) {
@@ -76,9 +74,9 @@ TEST(EditingRules, ARowKeepsTheOnlyAmountTypedOrThatOfTheDecidingField) {
     int32_t kept;
   };
   const Case cases[] = {
-      {25, 0, DEPOSIT_FLD, PAYMENT_FLD}, {0, 10, PAYMENT_FLD, DEPOSIT_FLD},
+      {25, 0, DEPOSIT_FLD, PAYMENT_FLD},  {0, 10, PAYMENT_FLD, DEPOSIT_FLD},
       {25, 10, PAYMENT_FLD, PAYMENT_FLD}, {25, 10, DEPOSIT_FLD, DEPOSIT_FLD},
-      {25, 10, DESC_FLD, DEPOSIT_FLD},   {0, 0, PAYMENT_FLD, PAYMENT_FLD},
+      {25, 10, DESC_FLD, DEPOSIT_FLD},    {0, 0, PAYMENT_FLD, PAYMENT_FLD},
       {0, 0, DATE_FLD, DEPOSIT_FLD},
   };
   for (const Case& c : cases) {
@@ -94,10 +92,16 @@ TEST(EditingRules, AFieldShowingTheStoredAmountStandsForIt) {
     bool shows;
   };
   const Case cases[] = {
-      {"5000000.00", 5000000, true}, {"12.35", 12.346, true},   {"5000001.00", 5000000, false},
-      {"5000000", 5000000, false},   {"0.00", 0, false},        {"", 0, false},
+      {"5000000.00", 5000000, true},
+      {"12.35", 12.346, true},
+      {"5000001.00", 5000000, false},
+      {"5000000", 5000000, false},
+      {"0.00", 0, false},
+      {"", 0, false},
       // a damaged file's amounts, as the field shows them (unstripped: they are not digits)
-      {"*,***,***.**", 1e300, true}, {"-*,***,***.**", -1e300, true}, {"*,***,***.**", 5, false},
+      {"*,***,***.**", 1e300, true},
+      {"-*,***,***.**", -1e300, true},
+      {"*,***,***.**", 5, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShowsStoredAmount(c.stripped, c.stored), c.shows) << '"' << c.stripped << "\" for " << c.stored;

@@ -32,10 +32,10 @@ constexpr char DATE_MESSAGE_END[] = "\n\nOr delete this transaction.";
 
 inline int FieldId(int row, int column) { return FieldIdOf(row, column); }
 
-using grid_records::Item;
-using grid_records::Items;
 using fixture::RecordsOf;
 using fixture::Row;
+using grid_records::Item;
+using grid_records::Items;
 
 // The test's account file: the Household account holding rows.
 inline Bytes AccountBytes(const std::vector<TransactionRecord>& rows) {
@@ -135,8 +135,8 @@ class EditingTest : public e2e::AppTest {
     const std::string shownText = box.MessageText();
     app().Answer(box, button);
     if (shownTitle != title || shownText != text) {
-      return ::testing::AssertionFailure() << "box \"" << shownTitle << "\": \"" << shownText << "\", expected \""
-                                           << title << "\": \"" << text << "\"";
+      return ::testing::AssertionFailure() << "box \"" << shownTitle << "\": \"" << shownText
+                                           << "\", expected \"" << title << "\": \"" << text << "\"";
     }
     return ::testing::AssertionSuccess();
   }

@@ -54,16 +54,15 @@ std::string CellText(int row, int field) {
 std::pair<int, int> CellSelection(int row, int field) {
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageA(Cell(row, field), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageA(Cell(row, field), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {static_cast<int>(start), static_cast<int>(end)};
 }
 
 class FindInRegisterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_MainProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        main.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWithFind)));
+    g_MainProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(main.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MainWithFind)));
     CreateRegisterControls(main.get(), GetModuleHandleA(nullptr));
     ShowWindow(main.get(), SW_SHOW);
     CopyText(CurrentAccountPath, "C:\\Find\\CHECK1.TVL");

@@ -22,7 +22,7 @@ namespace {
 struct Cell {
   int x, y, width, height;
 };
-constexpr Cell COLUMN_CELLS[7] = {{3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22},  {128, 27, 385, 22},
+constexpr Cell COLUMN_CELLS[7] = {{3, 27, 22, 22},   {24, 27, 67, 22},  {90, 27, 39, 22}, {128, 27, 385, 22},
                                   {512, 27, 81, 22}, {592, 27, 81, 22}, {672, 27, 91, 22}};
 constexpr Cell OPENING_BOX = {125, 507, 92, 20};
 constexpr Cell ENDING_BOX = {550, 507, 92, 20};
@@ -42,10 +42,10 @@ Cell CellOf(int id) {
       r.bottom - r.top == cell.height) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "control " << control.Id() << " at " << r.left << "," << r.top << " "
-                                       << r.right - r.left << "x" << r.bottom - r.top << ", expected "
-                                       << cell.x + xOffset << "," << cell.y << " " << cell.width << "x"
-                                       << cell.height;
+  return ::testing::AssertionFailure()
+         << "control " << control.Id() << " at " << r.left << "," << r.top << " " << r.right - r.left << "x"
+         << r.bottom - r.top << ", expected " << cell.x + xOffset << "," << cell.y << " " << cell.width << "x"
+         << cell.height;
 }
 
 int ContentWidth() { return 800 - 2 * GetSystemMetrics(SM_CXFRAME); }
@@ -71,8 +71,10 @@ std::string FilesUnder(const std::string& folder) {
       listing += path + "\\\n" + FilesUnder(path);
       continue;
     }
-    const ULARGE_INTEGER written = {{found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
-    listing += path + " " + std::to_string(found.nFileSizeLow) + " " + std::to_string(written.QuadPart) + "\n";
+    const ULARGE_INTEGER written = {
+        {found.ftLastWriteTime.dwLowDateTime, found.ftLastWriteTime.dwHighDateTime}};
+    listing +=
+        path + " " + std::to_string(found.nFileSizeLow) + " " + std::to_string(written.QuadPart) + "\n";
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return listing;
@@ -81,7 +83,8 @@ std::string FilesUnder(const std::string& folder) {
 // Ends the program as a user would: Quit in the start-up dialog when it is showing, else the
 // close box.
 std::optional<DWORD> Quit(App& app) {
-  Window startup = app.FindDialog([](const Window& dialog) { return bool(dialog.Child(STARTUP_OPEN_RECENT)); });
+  Window startup =
+      app.FindDialog([](const Window& dialog) { return bool(dialog.Child(STARTUP_OPEN_RECENT)); });
   if (!startup) return app.Close();
   startup.Child(STARTUP_QUIT).Press();
   return app.WaitForExit();
@@ -116,7 +119,7 @@ class Picture {
   void CopyScreen(POINT from) { BitBlt(dc_, 0, 0, width_, height_, screen_, from.x, from.y, SRCCOPY); }
 
   std::vector<uint32_t> Pixels() {
-    SelectObject(dc_, previous_);   // a bitmap is read while no device context holds it
+    SelectObject(dc_, previous_);  // a bitmap is read while no device context holds it
     BITMAPINFOHEADER info = {};
     info.biSize = sizeof info;
     info.biWidth = width_;
@@ -177,7 +180,7 @@ void DrawHeadings(Picture& picture, const RECT& client) {
 // How the pixels inside one heading's area differ; the frame's lines on its edges (x 0 to 2,
 // y 26) are left out.
 struct HeadingDifference {
-  int ink = 0;           // pixels of the expected text
+  int ink = 0;  // pixels of the expected text
   int differences = 0;
   POINT first = {-1, -1};
 };
@@ -203,7 +206,7 @@ HeadingDifference Compare(const Heading& heading, const std::vector<uint32_t>& s
 TEST_F(MainWindowTest, DrawsTheColumnHeadingsAndBalanceLabelsInArial) {
   App& app = Launch();
   Window main = app.Main();
-  ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));   // the first paint is done
+  ASSERT_TRUE(app.WaitForDialogWithControl(STARTUP_OPEN_RECENT));  // the first paint is done
   const RECT client = main.ClientRect();
   POINT origin = {0, 0};
   ClientToScreen(main.handle(), &origin);
@@ -225,8 +228,8 @@ TEST_F(MainWindowTest, DrawsTheColumnHeadingsAndBalanceLabelsInArial) {
   for (const Heading& heading : HEADINGS) {
     const HeadingDifference result = Compare(heading, seen, expected, client.right);
     EXPECT_GT(result.ink, 0) << heading.text;
-    EXPECT_EQ(result.differences, 0) << "\"" << heading.text << "\" first differs at " << result.first.x << ","
-                                     << result.first.y;
+    EXPECT_EQ(result.differences, 0) << "\"" << heading.text << "\" first differs at " << result.first.x
+                                     << "," << result.first.y;
   }
   EXPECT_EQ(Quit(app), 0u);
 }
@@ -270,7 +273,8 @@ TEST_F(MainWindowTest, ADraggedBorderGivesBackTheSameSize) {
   proposed.right += 120;
   proposed.bottom += 80;
   SendMessageA(main.handle(), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
-  EXPECT_TRUE(EqualRect(&proposed, &before)) << proposed.right - proposed.left << "x" << proposed.bottom - proposed.top;
+  EXPECT_TRUE(EqualRect(&proposed, &before))
+      << proposed.right - proposed.left << "x" << proposed.bottom - proposed.top;
 
   MINMAXINFO limits = {};
   SendMessageA(main.handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
@@ -292,16 +296,16 @@ TEST_F(MainWindowTest, AMovedWindowIsRecordedAndTheNextStartKeepsItsSize) {
   const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
   ASSERT_TRUE(options);
   ASSERT_EQ(options->size(), 813u);
-  EXPECT_EQ(Int32At(*options, 16), 30);    // windowLeft
-  EXPECT_EQ(Int32At(*options, 20), 40);    // windowTop
-  EXPECT_EQ(Int32At(*options, 24), 820);   // windowWidth
-  EXPECT_EQ(Int32At(*options, 28), 610);   // windowHeight
+  EXPECT_EQ(Int32At(*options, 16), 30);  // windowLeft
+  EXPECT_EQ(Int32At(*options, 20), 40);  // windowTop
+  EXPECT_EQ(Int32At(*options, 24), 820);  // windowWidth
+  EXPECT_EQ(Int32At(*options, 28), 610);  // windowHeight
 
   App& again = Launch();
   const RECT rect = again.Main().ScreenRect();
   EXPECT_EQ(rect.right - rect.left, 820);
   EXPECT_EQ(rect.bottom - rect.top, 610);
-  EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 610) / 2);   // centred, not where it was
+  EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 610) / 2);  // centred, not where it was
   EXPECT_EQ(Quit(again), 0u);
 }
 
@@ -311,7 +315,7 @@ TEST_F(MainWindowTest, AStoredHeightTallerThanTheScreenKeepsTheCaptionOnTheScree
   ASSERT_TRUE(options);
   ASSERT_EQ(options->size(), 813u);
   const int32_t tall = GetSystemMetrics(SM_CYSCREEN) + 400;
-  std::memcpy(options->data() + 28, &tall, sizeof tall);   // windowHeight
+  std::memcpy(options->data() + 28, &tall, sizeof tall);  // windowHeight
   ASSERT_TRUE(profile().Write(profile().OptionsFile(), *options));
 
   App& app = Launch();
@@ -344,9 +348,9 @@ TEST_F(MainWindowTest, AStoredSizeNeverHidesTheWindowOrTheStartupDialog) {
   for (const StoredSize& size : STORED_SIZES) {
     SCOPED_TRACE(size.what);
     Bytes options = *first;
-    std::memcpy(options.data() + 4, &dayFirst, sizeof dayFirst);        // dateFormat DD/MM/YY
-    std::memcpy(options.data() + 24, &size.width, sizeof size.width);   // windowWidth
-    std::memcpy(options.data() + 28, &size.height, sizeof size.height); // windowHeight
+    std::memcpy(options.data() + 4, &dayFirst, sizeof dayFirst);  // dateFormat DD/MM/YY
+    std::memcpy(options.data() + 24, &size.width, sizeof size.width);  // windowWidth
+    std::memcpy(options.data() + 28, &size.height, sizeof size.height);  // windowHeight
     ASSERT_TRUE(profile().Write(profile().OptionsFile(), options));
 
     App& app = Launch();
@@ -360,8 +364,10 @@ TEST_F(MainWindowTest, AStoredSizeNeverHidesTheWindowOrTheStartupDialog) {
     Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_RECENT);
     ASSERT_TRUE(startup);
     const RECT dialog = startup.ScreenRect();
-    EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth && dialog.bottom <= screenHeight)
-        << "start-up dialog at " << dialog.left << "," << dialog.top << " to " << dialog.right << "," << dialog.bottom;
+    EXPECT_TRUE(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= screenWidth &&
+                dialog.bottom <= screenHeight)
+        << "start-up dialog at " << dialog.left << "," << dialog.top << " to " << dialog.right << ","
+        << dialog.bottom;
     ASSERT_EQ(Quit(app), 0u);
 
     const std::optional<Bytes> stored = profile().Read(profile().OptionsFile());
@@ -398,7 +404,7 @@ TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   ASSERT_EQ(Quit(app), 0u);
   const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
   ASSERT_TRUE(options);
-  EXPECT_EQ(Int32At(*options, 12), 3);   // startShowState: maximised
+  EXPECT_EQ(Int32At(*options, 12), 3);  // startShowState: maximised
 
   App& again = Launch();
   Window next = again.Main();
@@ -423,9 +429,9 @@ TEST_P(Ending, EndsWithZeroAndSavesTheOptions) {
   switch (GetParam()) {
     case WayOut::ExitCommand: app.Command(CMD_EXIT); break;
     case WayOut::CloseMessage: PostMessageA(main.handle(), WM_CLOSE, 0, 0); break;
-    case WayOut::StartupQuit: app.FindDialog([](const Window& d) { return bool(d.Child(STARTUP_QUIT)); })
-                                  .Child(STARTUP_QUIT).Press();
-                              break;
+    case WayOut::StartupQuit:
+      app.FindDialog([](const Window& d) { return bool(d.Child(STARTUP_QUIT)); }).Child(STARTUP_QUIT).Press();
+      break;
   }
   EXPECT_EQ(app.WaitForExit(), 0u);
   const std::optional<Bytes> options = profile().Read(profile().OptionsFile());
@@ -452,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Ending,
 struct SecondCopyCase {
   const char* name;
   bool minimise;
-  bool disable;   // what a modal dialog of the first copy does to its main window
+  bool disable;  // what a modal dialog of the first copy does to its main window
 };
 
 class SecondCopy : public AppTest, public ::testing::WithParamInterface<SecondCopyCase> {};
@@ -487,6 +493,8 @@ TEST_P(SecondCopy, BringsTheFirstBackAndEndsWithoutWritingAFile) {
 INSTANTIATE_TEST_SUITE_P(MainWindow, SecondCopy,
                          ::testing::Values(SecondCopyCase{"Minimised", true, false},
                                            SecondCopyCase{"BehindAModalDialog", false, true}),
-                         [](const ::testing::TestParamInfo<SecondCopyCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SecondCopyCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

@@ -9,7 +9,8 @@ using namespace editing_test;
 namespace {
 
 const TransactionRecord OPENING = Row("12/1/09", "", "OPENING BALANCE", 0, 500, true);
-const char* const AMOUNT_MESSAGE = "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.";
+const char* const AMOUNT_MESSAGE =
+    "Enter an amount from 0 to 999,999.99\nin the following format 000,000.00.";
 
 using RegisterEditing = EditingTest;
 
@@ -102,7 +103,8 @@ TEST_F(RegisterEditing, TheBlankLastRowComesWithDownAndGoesWhenLeftEmpty) {
 }
 
 TEST_F(RegisterEditing, ClicksBelowTheDataAddTheBlankRowOrGoToTheLastRecord) {
-  OpenWith({OPENING, Row("12/2/09", "", "A", 1, 0), Row("12/3/09", "", "B", 2, 0), Row("12/4/09", "", "C", 3, 0)});
+  OpenWith(
+      {OPENING, Row("12/2/09", "", "A", 1, 0), Row("12/3/09", "", "B", 2, 0), Row("12/4/09", "", "C", 3, 0)});
   ClickCell(0, DESC_COL);
   EXPECT_TRUE(FocusIs(0, DESC_COL));
   ClickCell(3, DESC_COL);
@@ -256,9 +258,12 @@ TEST_F(RegisterEditing, TypedAmountsAreCheckedAndStoredAsTyped) {
     const char* shown;
   };
   const Case cases[] = {
-      {"$12", false, 0, ""},           {"-12", false, 0, ""},
-      {"1000000", false, 0, ""},       {"1,234.56", true, 1234.56, "1,234.56"},
-      {"1 234.56", true, 1234.56, "1,234.56"}, {"999999.99", true, 999999.99, "999,999.99"},
+      {"$12", false, 0, ""},
+      {"-12", false, 0, ""},
+      {"1000000", false, 0, ""},
+      {"1,234.56", true, 1234.56, "1,234.56"},
+      {"1 234.56", true, 1234.56, "1,234.56"},
+      {"999999.99", true, 999999.99, "999,999.99"},
       {"12.346", true, 12.346, "12.35"},
   };
   OpenWith({Row("12/1/09", "", "OPENING BALANCE", 0, 999999.99, true)});
@@ -297,10 +302,10 @@ TEST_F(RegisterEditing, TypedAmountsAreCheckedAndStoredAsTyped) {
 TEST_F(RegisterEditing, AnAmountTypedOverTheOtherKeepsOnlyTheTypedOne) {
   struct Case {
     const char* name;
-    double payment, deposit;   // stored before
-    int column;                // typed into
+    double payment, deposit;  // stored before
+    int column;  // typed into
     bool byClick;
-    const char* shown;         // the row afterwards
+    const char* shown;  // the row afterwards
     double keptPayment, keptDeposit;
   };
   const Case cases[] = {
@@ -384,7 +389,7 @@ TEST_F(RegisterEditing, StoredBalancesBeyondTheDisplayKeepNoRowCommandOrCloseFro
   struct Case {
     const char* name;
     double lastPayment;
-    bool byExitCommand;   // else the close box
+    bool byExitCommand;  // else the close box
   };
   const Case cases[] = {{"eleven payments", 999999.99, true},
                         {"an infinite payment", HUGE_VAL, false},
@@ -438,7 +443,8 @@ TEST_F(RegisterEditing, StoredBalancesBeyondTheDisplayKeepNoRowCommandOrCloseFro
 
 TEST_F(RegisterEditing, MarkingARowThatTakesTheOpeningBalanceBeyondTheLimitIsRefused) {
   const std::vector<TransactionRecord> rows = {Row("12/1/09", "", "OPENING BALANCE", 9999999, 0, true),
-                                               Row("12/2/09", "", "Refund", 0, 5), Row("12/3/09", "", "Fee", 5, 0)};
+                                               Row("12/2/09", "", "Refund", 0, 5),
+                                               Row("12/3/09", "", "Fee", 5, 0)};
   OpenWith(rows);
   const Bytes opened = FileBytes();
   ClickCell(1, R_COL);
@@ -452,7 +458,8 @@ TEST_F(RegisterEditing, MarkingARowThatTakesTheOpeningBalanceBeyondTheLimitIsRef
 }
 
 TEST_F(RegisterEditing, TheRFieldTakesOnlyRAndAMarkedRowLeavesTheCurrentView) {
-  OpenWith({OPENING, Row("12/2/09", "", "A", 10, 0), Row("12/3/09", "", "B", 20, 0), Row("12/4/09", "", "C", 30, 0)});
+  OpenWith({OPENING, Row("12/2/09", "", "A", 10, 0), Row("12/3/09", "", "B", 20, 0),
+            Row("12/4/09", "", "C", 30, 0)});
   ClickCell(0, R_COL);
   EXPECT_TRUE(FocusIs(0, R_COL));
 

@@ -52,9 +52,9 @@ TEST_F(RegisterGrid, AFortyRecordRegisterShowsItsLastRecordsWithAmountsStarsAndB
 // A change typed into a row's description, then Down: every change saves the account.
 struct TypedChange {
   const char* name;
-  const char* typed;      // typed after a click and End have put the caret at the end of the text,
-  const char* keys;       // then these keys pressed (Press syntax)
-  const char* stored;     // the description the file then holds
+  const char* typed;  // typed after a click and End have put the caret at the end of the text,
+  const char* keys;  // then these keys pressed (Press syntax)
+  const char* stored;  // the description the file then holds
 };
 
 TEST_F(RegisterGrid, TypedCharactersDeletionsCutAndPasteAreSavedSpacesAndAccentsIncluded) {

@@ -36,7 +36,7 @@ void LoadFortyRecords() {
   for (const TransactionRecord& record : grid_records::FortyRecords()) g_Register.AppendRecord(record);
 }
 
-std::string g_BoxTitles;   // titles of the message boxes shown, one per line
+std::string g_BoxTitles;  // titles of the message boxes shown, one per line
 
 int RecordBox(HWND, const char*, const char* title, UINT) {
   g_BoxTitles += std::string(title) + "\n";
@@ -152,7 +152,7 @@ TEST_F(RegisterGrid, TheEmptyRowAddedAtTheTopKeepsTheTopIndexInStep) {
 
   EXPECT_EQ(nodeTable[0], g_Register.last());
   EXPECT_EQ(g_Register.top(), g_Register.last());
-  EXPECT_EQ(g_Register.topIndex(), 2);   // after the two rows still unreconciled
+  EXPECT_EQ(g_Register.topIndex(), 2);  // after the two rows still unreconciled
 }
 
 TEST_F(RegisterGrid, AShorterRegisterClearsTheRowsBelowIt) {
@@ -183,16 +183,16 @@ TEST_F(RegisterGrid, FocusCellStaysWithinTheFilledRows) {
   EXPECT_EQ(GetFocus(), Cell(2, PAYMENT_FLD));
   EXPECT_EQ(g_FocusRow, 2);
 
-  g_Grid.FocusCell(10, DESC_FLD);   // below the last record: its date field
+  g_Grid.FocusCell(10, DESC_FLD);  // below the last record: its date field
   EXPECT_EQ(g_Grid.m_Focus, 4);
   EXPECT_EQ(g_Grid.m_FocusField, DATE_FLD);
   EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
 
   SetFocus(parent_);
-  g_Grid.FocusCell(-1, -1);         // back to the current cell
+  g_Grid.FocusCell(-1, -1);  // back to the current cell
   EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
 
-  g_Grid.SetFocusIndexes(1, NUM_FLD);   // bookkeeping only
+  g_Grid.SetFocusIndexes(1, NUM_FLD);  // bookkeeping only
   EXPECT_EQ(g_Grid.m_Focus, 1);
   EXPECT_EQ(g_Grid.editR[1]->m_FocusField, NUM_FLD);
   EXPECT_EQ(GetFocus(), Cell(4, DATE_FLD));
@@ -212,7 +212,8 @@ TEST_F(RegisterGrid, DateChecksAndTheEmptinessOfARow) {
     int32_t status;
     bool keepsRowsModified;
   };
-  const DateCase dates[] = {{"12/15/09", DATE_VALID, true}, {"", DATE_EMPTY, false}, {"13/45/09", DATE_NOT_VALID, true}};
+  const DateCase dates[] = {
+      {"12/15/09", DATE_VALID, true}, {"", DATE_EMPTY, false}, {"13/45/09", DATE_NOT_VALID, true}};
   EditRecord& row = *g_Grid.editR[2];
   g_MessageBoxSeam = RecordBox;
   for (const DateCase& c : dates) {
@@ -231,8 +232,9 @@ TEST_F(RegisterGrid, DateChecksAndTheEmptinessOfARow) {
     const char* text;
     bool empty;
   };
-  const EmptyCase texts[] = {{DATE_FLD, "12/15/09", true}, {BALANCE_FLD, "5.00", true}, {R_FLD, "R", false},
-                             {NUM_FLD, "101", false},     {DESC_FLD, "x", false},      {PAYMENT_FLD, "1", false},
+  const EmptyCase texts[] = {{DATE_FLD, "12/15/09", true}, {BALANCE_FLD, "5.00", true},
+                             {R_FLD, "R", false},          {NUM_FLD, "101", false},
+                             {DESC_FLD, "x", false},       {PAYMENT_FLD, "1", false},
                              {DEPOSIT_FLD, " ", false}};
   for (const EmptyCase& c : texts) {
     row.ClearRow();
@@ -264,11 +266,13 @@ TEST_F(RegisterGrid, EveryTypedCharacterFromTheSpaceUpSetsRowsModified) {
     bool modifies;
   };
   const Case cases[] = {
-      {WM_CHAR, ' ', true},   {WM_CHAR, 0xE9, true},  {WM_CHAR, 0xA3, true},  {WM_CHAR, 0xFF, true},
-      {WM_CHAR, 0x7F, true},  {WM_CHAR, '!', true},   {WM_CHAR, 'a', true},   {WM_CHAR, '~', true},
-      {WM_CHAR, '\b', true},  {WM_CHAR, 0x01, false}, {WM_CHAR, 0x1B, false}, {WM_KEYDOWN, VK_DELETE, true},
-      {WM_KEYDOWN, VK_LEFT, false}, {WM_CUT, 0, true}, {WM_PASTE, 0, true},
-      {WM_CLEAR, 0, true},    {WM_UNDO, 0, true},     {EM_UNDO, 0, true},     {WM_COPY, 0, false},
+      {WM_CHAR, ' ', true},         {WM_CHAR, 0xE9, true},  {WM_CHAR, 0xA3, true},
+      {WM_CHAR, 0xFF, true},        {WM_CHAR, 0x7F, true},  {WM_CHAR, '!', true},
+      {WM_CHAR, 'a', true},         {WM_CHAR, '~', true},   {WM_CHAR, '\b', true},
+      {WM_CHAR, 0x01, false},       {WM_CHAR, 0x1B, false}, {WM_KEYDOWN, VK_DELETE, true},
+      {WM_KEYDOWN, VK_LEFT, false}, {WM_CUT, 0, true},      {WM_PASTE, 0, true},
+      {WM_CLEAR, 0, true},          {WM_UNDO, 0, true},     {EM_UNDO, 0, true},
+      {WM_COPY, 0, false},
   };
   for (const Case& c : cases) {
     RowsModified = false;

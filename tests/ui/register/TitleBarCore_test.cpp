@@ -24,7 +24,7 @@ TEST(WindowTitle, ShowsTheAccountNameInBrackets) {
     bool withAccount;
     std::string expected;
   };
-  const std::string fits(65, 'F');       // 13 + 65 + 1 = 79 characters: the longest whole name
+  const std::string fits(65, 'F');  // 13 + 65 + 1 = 79 characters: the longest whole name
   const std::string tooLong(66, 'L');
   const Case cases[] = {
       {"Household", false, "Tarvellan"},
@@ -33,9 +33,7 @@ TEST(WindowTitle, ShowsTheAccountNameInBrackets) {
       {fits, true, "Tarvellan - [" + fits + "]"},
       {tooLong, true, "Tarvellan - [" + std::string(62, 'L') + "...]"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TitleFor(c.name, c.withAccount), c.expected) << c.name;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(TitleFor(c.name, c.withAccount), c.expected) << c.name; }
 }
 
 TEST(WindowTitle, LongestNameAndUnterminatedFieldStayWithinTheTitle) {

@@ -20,9 +20,9 @@ TEST(WheelAccumulator, PartsOfANotchAddUpAcrossMessages) {
   WheelAccumulator wheel(3);
   EXPECT_EQ(wheel.Accumulate(40), 0);
   EXPECT_EQ(wheel.Accumulate(40), 0);
-  EXPECT_EQ(wheel.Accumulate(40), -3);   // the third part completes the notch
-  EXPECT_EQ(wheel.Accumulate(40), 0);    // nothing left over from the completed notch
-  EXPECT_EQ(wheel.Accumulate(-40), 0);   // turning back cancels the part kept
+  EXPECT_EQ(wheel.Accumulate(40), -3);  // the third part completes the notch
+  EXPECT_EQ(wheel.Accumulate(40), 0);  // nothing left over from the completed notch
+  EXPECT_EQ(wheel.Accumulate(-40), 0);  // turning back cancels the part kept
   EXPECT_EQ(wheel.Accumulate(-120), 3);
   EXPECT_EQ(wheel.Accumulate(-250), 6);  // two notches and a part
   EXPECT_EQ(wheel.Accumulate(-110), 3);  // the kept 10 completes the next one
