@@ -237,6 +237,143 @@ std::map<int, double> MeasureFloor() {
   return floor;
 }
 
+// Where the floor's time goes under Wine, for all 135 controls: each part alone, timed like the
+// floor. Setting texts with the window's drawing off (WM_SETREDRAW) is the edit control's own
+// work on a new text (storing it, measuring it, notifying the parent); painting what is already
+// set is the repaint; static controls and ExtTextOut of the same texts show what a lighter
+// control and GDI alone would cost; the system font against the register's shows the font's part.
+struct FloorPart {
+  const char* name;
+  double ms;
+};
+
+std::vector<FloorPart> MeasureFloorParts() {
+  HWND window = CreateWindowExA(0, "TarvellanBenchFloor", "Floor parts", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                0, 820, 620, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HFONT font = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  auto makeControls = [&](const char* className, DWORD style, HFONT withFont, std::vector<HWND>& into) {
+    into.clear();
+    for (int index = 0; index < CONTROL_COUNT; ++index) {
+      const CellRect cell = ControlCell(index, 0);
+      HWND control = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, cell.x, cell.y,
+                                     cell.width, cell.height, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+      if (withFont != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(withFont), FALSE);
+      into.push_back(control);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  };
+  auto destroy = [](std::vector<HWND>& controls) {
+    for (HWND control : controls) DestroyWindow(control);
+    controls.clear();
+  };
+  int round = 0;
+  auto nextText = [&](char (&text)[32]) {
+    ++round;
+    FormatText(text, round % 2 ? "Payee %d groceries" : "%d,234.50", round);
+  };
+  // Five runs of one part, the median.
+  auto timed = [&](const std::function<void()>& part) {
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+      const double start = NowMs();
+      part();
+      times.push_back(NowMs() - start);
+    }
+    return Median(times);
+  };
+  std::vector<FloorPart> parts;
+  std::vector<HWND> controls;
+  const DWORD editStyle = WS_BORDER | ES_AUTOHSCROLL;
+
+  makeControls("EDIT", editStyle, font, controls);
+  parts.push_back({"set and paint (the floor)", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     for (HWND control : controls) SetWindowTextA(control, text);
+                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                   })});
+  parts.push_back({"set only, each control's drawing off", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     for (HWND control : controls) {
+                       SendMessageA(control, WM_SETREDRAW, FALSE, 0);
+                       SetWindowTextA(control, text);
+                       SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+                     }
+                     ValidateRect(window, nullptr);
+                     for (HWND control : controls) ValidateRect(control, nullptr);
+                   })});
+  parts.push_back({"set only, WM_SETTEXT with no repaint asked", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     for (HWND control : controls)
+                       SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+                     for (HWND control : controls) ValidateRect(control, nullptr);
+                   })});
+  parts.push_back({"paint only, texts unchanged", timed([&] {
+                     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                   })});
+  parts.push_back({"paint only, no erase of the background", timed([&] {
+                     for (HWND control : controls) InvalidateRect(control, nullptr, FALSE);
+                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                   })});
+  destroy(controls);
+
+  makeControls("EDIT", editStyle, nullptr, controls);
+  parts.push_back({"set and paint, the system font", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     for (HWND control : controls) SetWindowTextA(control, text);
+                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                   })});
+  destroy(controls);
+
+  makeControls("STATIC", WS_BORDER | SS_LEFT | SS_NOPREFIX, font, controls);
+  parts.push_back({"set and paint, static controls", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     for (HWND control : controls) SetWindowTextA(control, text);
+                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                   })});
+  destroy(controls);
+
+  parts.push_back({"GDI alone: 135 ExtTextOut of the texts", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     HDC dc = GetDC(window);
+                     HGDIOBJ old = SelectObject(dc, font);
+                     for (int index = 0; index < CONTROL_COUNT; ++index) {
+                       const CellRect cell = ControlCell(index, 0);
+                       RECT box = {cell.x, cell.y, cell.x + cell.width, cell.y + cell.height};
+                       ExtTextOutA(dc, cell.x + 2, cell.y + 2, ETO_OPAQUE | ETO_CLIPPED, &box, text,
+                                   static_cast<UINT>(std::strlen(text)), nullptr);
+                     }
+                     SelectObject(dc, old);
+                     ReleaseDC(window, dc);
+                     GdiFlush();
+                   })});
+  parts.push_back({"GDI alone: 135 GetTextExtentPoint32 of the texts", timed([&] {
+                     char text[32];
+                     nextText(text);
+                     HDC dc = GetDC(window);
+                     HGDIOBJ old = SelectObject(dc, font);
+                     SIZE size;
+                     for (int index = 0; index < CONTROL_COUNT; ++index)
+                       GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+                     SelectObject(dc, old);
+                     ReleaseDC(window, dc);
+                   })});
+  // A request to the Wine server and its answer: GetUpdateRect asks the server for the window's
+  // update region every time. A set or a paint of a control costs a few of these.
+  parts.push_back({"one Wine server request (GetUpdateRect), per call", timed([&] {
+                     RECT box;
+                     for (int call = 0; call < 100; ++call) GetUpdateRect(window, &box, FALSE);
+                   }) / 100});
+  DestroyWindow(window);
+  DeleteObject(font);
+  return parts;
+}
+
 // The floor for n controls, between the counts measured.
 double FloorFor(const std::map<int, double>& floor, int n) {
   auto above = floor.lower_bound(n);
@@ -259,6 +396,7 @@ struct SizeFigures {
   std::vector<std::string> order;
   std::map<std::string, Figure> byAction;
   std::map<int, double> floor;
+  std::vector<FloorPart> floorParts;
   double readMs = 0, saveMs = 0, trivialMs = 0, fileMb = 0;
   std::vector<double> paintAllMs;
   double peakPrivateMb = 0, barePrivateMb = 0;
@@ -542,6 +680,16 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
   row("peak private memory, bare start (MB)", [](const SizeFigures& f) { return f.barePrivateMb; });
   row("peak private memory with the account (MB)", [](const SizeFigures& f) { return f.peakPrivateMb; });
 
+  std::printf("\nWhere the floor goes: 135 controls in a plain window, each part alone (ms, medians of 5):\n");
+  std::printf("| part | 1,000 / 10,000 / 100,000 rows' runs |\n|---|---|\n");
+  const std::vector<FloorPart>& names = all.begin()->second.floorParts;
+  for (std::size_t part = 0; part < names.size(); ++part) {
+    std::printf("| %s |", names[part].name);
+    for (const auto& [size, figures] : all)
+      if (part < figures.floorParts.size()) std::printf(" %.2f", figures.floorParts[part].ms);
+    std::printf(" |\n");
+  }
+
   std::printf(
       "\nActions: handled / handled and painted, ms (medians of %d runs); against: the raw cost the\n"
       "target names (frame 16.7 ms; floor = as many edit controls set and painted by a plain window;\n"
@@ -651,6 +799,7 @@ TEST(RegisterUserBenchmark, EveryActionAtThreeSizes) {
     figures.saveMs = Median(saves);
     figures.trivialMs = Median(trivial);
     figures.floor = MeasureFloor();
+    figures.floorParts = MeasureFloorParts();
     for (int run = 0; run < RUNS; ++run) {
       ASSERT_TRUE(profile.Write(profile.AccountFile(), bytes));
       RunOnce(profile, count, figures);
