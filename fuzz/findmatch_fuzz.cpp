@@ -1,12 +1,16 @@
 // Fuzzes the find matcher against a plain scan: FindFrom finds the first occurrence at or after
-// the start, with and without case, and the whole-word test never looks outside the field.
+// the start, with and without case, and the whole-word test never looks outside the field; the
+// amount texts Find writes itself are the ones the register formats.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "find/FindMatch.h"
+#include "values/Amount.h"
+#include "values/DateEntry.h"
 
 namespace {
 
@@ -39,5 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int found = FindFrom(field, search, from, matchCase);
   if (found != ReferenceFind(field, search, from, matchCase)) std::abort();
   if (found >= 0) IsWholeWord(field, search, found);
+
+  // The field's first eight bytes as an amount.
+  TransactionRecord record{};
+  std::memcpy(&record.payment, field.data(),
+              field.size() < sizeof record.payment ? field.size() : sizeof record.payment);
+  AmountText expected;
+  FormatAmount(record.payment, expected, sizeof expected);
+  InsertThousandsCommas(expected, sizeof expected);
+  static const DateEntry dates;
+  SearchTextBuffer buffer;
+  if (FieldSearchText(record, FIND_PAYMENT_FIELD, dates, buffer) != std::string_view(expected)) std::abort();
   return 0;
 }

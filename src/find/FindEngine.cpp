@@ -86,6 +86,7 @@ bool FindEngine::StartsAtTheTop() const {
 
 bool FindEngine::SearchFrom(TransactionNode* first, RegisterView view) {
   m_LastView = static_cast<int>(view);
+  m_Reach = ReachOf(m_SearchText);
   int position = 0;
   for (TransactionNode* node = first; node != nullptr; node = node->next) {
     if (view == RegisterView::Current && IsReconciled(*node->record)) continue;
@@ -112,14 +113,14 @@ bool FindEngine::MatchRow(const TransactionRecord& row) {
   // Formatting every date and amount of every row is most of a search's cost; a text that
   // none of them can hold needs none formatted (damaged ones, which may show any character,
   // are formatted and searched).
-  const bool amountsMayMatch = MayOccurInAmountText(m_SearchText);
+  const bool amountsMayMatch = m_Reach.inAmounts;
   SearchTextBuffer buffer;
   for (int f = m_Field; f <= FIND_DEPOSIT_FIELD; ++f) {
     m_Field = f;
     const bool amount = f == FIND_PAYMENT_FIELD || f == FIND_DEPOSIT_FIELD;
     const bool skipped =
         amount ? !amountsMayMatch && std::isfinite(f == FIND_PAYMENT_FIELD ? row.payment : row.deposit)
-               : f == FIND_DATE_FIELD && !MayOccurInDateText(m_SearchText, row);
+               : f == FIND_DATE_FIELD && !MayOccurInDateText(m_Reach, row);
     if (skipped) {
       m_MatchPos = -1;
       m_MatchEnd = -1;

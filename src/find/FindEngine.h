@@ -77,6 +77,7 @@ class FindEngine {
   TransactionList& m_List;
   FindTarget& m_Target;
   const DateEntry& m_Dates;
+  SearchReach m_Reach;  // of m_SearchText, set at the start of each pass
 
   std::string m_SearchText;
   int m_MatchCase = 0;

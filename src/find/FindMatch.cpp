@@ -3,6 +3,8 @@
 #include "find/FindMatch.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "shell/BoundedText.h"
 #include "values/Amount.h"
@@ -24,11 +26,84 @@ bool FoldedEqualAt(std::string_view field, std::size_t at, std::string_view sear
   return true;
 }
 
+// Below this size a hundredfold amount is off by less than 2e-4 of a cent in a double, far less
+// than the margin kept from a half cent, so its rounding to cents is certain.
+constexpr Amount CERTAIN_CENTS_LIMIT = 1e10;
+constexpr Amount HALF_CENT_MARGIN = 1e-3;
+
+// The whole cents "%1.2f" rounds |value| to, or 0 where that is not certain without printf: a
+// value near a half cent (printf rounds the exact binary value), one too large or not finite,
+// and one that rounds to no cents at all (whose sign printf keeps: "-0.00").
+std::uint64_t CertainCents(Amount value) {
+  const Amount magnitude = std::fabs(value);
+  if (!(magnitude < CERTAIN_CENTS_LIMIT)) return 0;
+  const Amount scaled = magnitude * 100;
+  const Amount whole = std::floor(scaled);
+  const Amount fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < HALF_CENT_MARGIN) return 0;
+  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// "%1.2f" of a sign and a count of cents, written from the right.
+void WriteCents(bool negative, std::uint64_t cents, SearchTextBuffer& buffer) {
+  char digits[32];
+  std::size_t at = sizeof digits;
+  digits[--at] = '\0';
+  digits[--at] = static_cast<char>('0' + cents % 10);
+  digits[--at] = static_cast<char>('0' + cents / 10 % 10);
+  digits[--at] = '.';
+  std::uint64_t units = cents / 100;
+  do {
+    digits[--at] = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (negative) digits[--at] = '-';
+  CopyTextN(buffer, AMOUNT_TEXT_SIZE, digits + at);
+}
+
+// A search's first byte in both cases (the same byte twice when it is no letter a to z), and
+// the same as a four-byte pattern with the bit that tells a letter's cases apart.
+struct FirstByte {
+  char upper;
+  char lower;
+  std::uint32_t caseBits;  // 0x20 in each byte for a letter, 0 otherwise
+  std::uint32_t pattern;  // lower in each byte
+};
+
+FirstByte FirstByteOf(char c) {
+  const char upper = Fold(c);
+  const bool letter = upper >= 'A' && upper <= 'Z';
+  const char lower = letter ? static_cast<char>(upper - 'A' + 'a') : upper;
+  return {upper, lower, letter ? 0x20202020u : 0u, 0x01010101u * static_cast<unsigned char>(lower)};
+}
+
+bool HasZeroByte(std::uint32_t word) { return ((word - 0x01010101u) & ~word & 0x80808080u) != 0; }
+
+// The first place from at to last where field holds the search's first byte in either case;
+// past last when there is none. Four bytes are ruled out at a time: with the case bit set,
+// only the two cases of a letter (or the byte itself) equal the pattern's lower case.
+std::size_t NextFirstByte(std::string_view field, std::size_t at, std::size_t last, const FirstByte& first) {
+  for (; at + 3 <= last; at += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, field.data() + at, sizeof word);
+    if (HasZeroByte((word | first.caseBits) ^ first.pattern)) break;
+  }
+  for (; at <= last; ++at) {
+    const char c = field[at];
+    if (c == first.upper || c == first.lower) return at;
+  }
+  return at;
+}
+
 std::string_view AmountSearchText(Amount value, SearchTextBuffer& buffer) {
   // What FormatAmount writes for no amount, without the cost of formatting it.
   if (value == 0 && !std::signbit(value)) return "0.00";
   static_assert(SEARCH_TEXT_SIZE >= AMOUNT_TEXT_SIZE, "an amount text fits the buffer");
-  FormatAmount(value, buffer, AMOUNT_TEXT_SIZE);
+  // printf is most of a search's cost over the amounts: it is left only the cents it alone can
+  // decide.
+  const std::uint64_t cents = CertainCents(value);
+  if (cents != 0) WriteCents(value < 0, cents, buffer);
+  else FormatAmount(value, buffer, AMOUNT_TEXT_SIZE);
   InsertThousandsCommas(buffer, AMOUNT_TEXT_SIZE);
   return std::string_view(buffer);
 }
@@ -52,13 +127,12 @@ int FindFrom(std::string_view field, std::string_view search, int from, bool mat
   if (search.empty()) return from;
   // Most places differ in their first byte: only the one or two bytes that fold to the
   // search's first are compared further.
-  const char upper = Fold(search.front());
-  const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
+  const FirstByte first = FirstByteOf(search.front());
   const std::string_view rest = search.substr(1);
   const std::size_t last = field.size() - search.size();
-  for (std::size_t at = start; at <= last; ++at) {
-    const char c = field[at];
-    if ((c == upper || c == lower) && FoldedEqualAt(field, at + 1, rest)) return static_cast<int>(at);
+  for (std::size_t at = NextFirstByte(field, start, last, first); at <= last;
+       at = NextFirstByte(field, at + 1, last, first)) {
+    if (FoldedEqualAt(field, at + 1, rest)) return static_cast<int>(at);
   }
   return -1;
 }
@@ -70,16 +144,26 @@ bool MayOccurInAmountText(std::string_view search) {
   return true;
 }
 
-bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {
+SearchReach ReachOf(std::string_view search) {
+  SearchReach reach;
+  reach.inAmounts = MayOccurInAmountText(search);
+  for (char c : search)
+    reach.onlyDateCharacters = reach.onlyDateCharacters && ((c >= '0' && c <= '9') || c == '/');
+  return reach;
+}
+
+bool MayOccurInDateText(const SearchReach& reach, const TransactionRecord& record) {
   if (record.dateKey[0] == '\0') return false;  // no date: an empty text, where nothing occurs
-  bool onlyDateCharacters = true;
-  for (char c : search) onlyDateCharacters = onlyDateCharacters && ((c >= '0' && c <= '9') || c == '/');
-  if (onlyDateCharacters) return true;
+  if (reach.onlyDateCharacters) return true;
   // A damaged key shows its own bytes, whatever they are.
   for (std::size_t i = 0; i + 1 < sizeof record.dateKey; ++i) {
     if (record.dateKey[i] < '0' || record.dateKey[i] > '9') return true;
   }
   return false;
+}
+
+bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {
+  return MayOccurInDateText(ReachOf(search), record);
 }
 
 bool IsWholeWord(std::string_view field, std::string_view search, int position) {

@@ -33,6 +33,15 @@ bool MayOccurInAmountText(std::string_view search);
 // only digits and slashes, so a search with any other character needs no date formatted.
 bool MayOccurInDateText(std::string_view search, const TransactionRecord& record);
 
+// What a search text can occur in, decided once per search rather than once per row.
+struct SearchReach {
+  bool inAmounts = true;  // MayOccurInAmountText
+  bool onlyDateCharacters = true;  // digits and slashes only: may occur in any date shown
+};
+SearchReach ReachOf(std::string_view search);
+// MayOccurInDateText for the search whose reach this is.
+bool MayOccurInDateText(const SearchReach& reach, const TransactionRecord& record);
+
 // Room for the texts Find formats itself: a date or an amount with its commas.
 constexpr std::size_t SEARCH_TEXT_SIZE = 96;
 using SearchTextBuffer = char[SEARCH_TEXT_SIZE];

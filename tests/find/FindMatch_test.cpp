@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "values/Amount.h"
 #include "values/DateEntry.h"
 
 namespace {
@@ -100,6 +104,33 @@ TEST(FieldSearchTextTest, TheFiveColumnsAsTheRegisterShowsThem) {
 
   record.dateKey[0] = '\0';
   EXPECT_EQ("", Text(record, FIND_DATE_FIELD, dates));
+}
+
+// Find writes most amounts without printf: every text must be the one the register shows, which
+// printf writes. Ties at a half cent, the edges of the range, signs and zeros come from the table;
+// the sweep crosses every cent boundary of many magnitudes from both sides.
+TEST(FieldSearchTextTest, AmountsReadAsTheRegisterFormatsThem) {
+  std::vector<double> values = {
+      0.005,       0.015,       0.125, -0.125,     1.005, 2.675,  -2.675,     0.0049999,   0.0050001,
+      -0.004,      -0.006,      -0.0,  1e-300,     0.01,  99.995, 999999.995, 1234567.891, 9999999.99,
+      -9999999.99, 1e10 - 0.01, 1e10,  1e10 + 0.5, 1e15,  -1e15,  1e300,      1e308};
+  for (double magnitude = 0.01; magnitude < 2e10; magnitude *= 7.3) {
+    for (double step : {-1e-3, -1e-6, -1e-9, 0.0, 1e-9, 1e-6, 1e-3}) {
+      const double centBoundary = std::floor(magnitude * 100) / 100 + 0.005;
+      values.push_back(centBoundary + step);
+      values.push_back(-(centBoundary + step));
+      values.push_back(magnitude + step);
+    }
+  }
+  TransactionRecord record{};
+  DateEntry dates;
+  for (double value : values) {
+    AmountText expected;
+    FormatAmount(value, expected, sizeof expected);
+    InsertThousandsCommas(expected, sizeof expected);
+    record.payment = value;
+    EXPECT_EQ(std::string(expected), Text(record, FIND_PAYMENT_FIELD, dates)) << std::hexfloat << value;
+  }
 }
 
 TEST(FieldSearchTextTest, UnterminatedTextFieldsStopAtTheirEnd) {
