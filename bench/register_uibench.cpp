@@ -255,8 +255,9 @@ std::vector<FloorPart> MeasureFloorParts() {
     into.clear();
     for (int index = 0; index < CONTROL_COUNT; ++index) {
       const CellRect cell = ControlCell(index, 0);
-      HWND control = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, cell.x, cell.y,
-                                     cell.width, cell.height, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+      HWND control =
+          CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, cell.x, cell.y, cell.width,
+                          cell.height, window, nullptr, GetModuleHandleA(nullptr), nullptr);
       if (withFont != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(withFont), FALSE);
       into.push_back(control);
     }
@@ -267,7 +268,7 @@ std::vector<FloorPart> MeasureFloorParts() {
     controls.clear();
   };
   int round = 0;
-  auto nextText = [&](char (&text)[32]) {
+  auto nextText = [&](char(&text)[32]) {
     ++round;
     FormatText(text, round % 2 ? "Payee %d groceries" : "%d,234.50", round);
   };
@@ -365,10 +366,12 @@ std::vector<FloorPart> MeasureFloorParts() {
                    })});
   // A request to the Wine server and its answer: GetUpdateRect asks the server for the window's
   // update region every time. A set or a paint of a control costs a few of these.
-  parts.push_back({"one Wine server request (GetUpdateRect), per call", timed([&] {
-                     RECT box;
-                     for (int call = 0; call < 100; ++call) GetUpdateRect(window, &box, FALSE);
-                   }) / 100});
+  parts.push_back(
+      {"one Wine server request (GetUpdateRect), per call", timed([&] {
+                                                              RECT box;
+                                                              for (int call = 0; call < 100; ++call)
+                                                                GetUpdateRect(window, &box, FALSE);
+                                                            }) / 100});
   DestroyWindow(window);
   DeleteObject(font);
   return parts;
@@ -680,7 +683,8 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
   row("peak private memory, bare start (MB)", [](const SizeFigures& f) { return f.barePrivateMb; });
   row("peak private memory with the account (MB)", [](const SizeFigures& f) { return f.peakPrivateMb; });
 
-  std::printf("\nWhere the floor goes: 135 controls in a plain window, each part alone (ms, medians of 5):\n");
+  std::printf(
+      "\nWhere the floor goes: 135 controls in a plain window, each part alone (ms, medians of 5):\n");
   std::printf("| part | 1,000 / 10,000 / 100,000 rows' runs |\n|---|---|\n");
   const std::vector<FloorPart>& names = all.begin()->second.floorParts;
   for (std::size_t part = 0; part < names.size(); ++part) {
