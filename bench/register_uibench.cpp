@@ -603,6 +603,12 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
     session.Measure(
         "Find Next, no match (to its message)", [&] { find.Child(IDOK).Press(); }, false);
     if (Window box = app.WaitForMessageBox()) app.Answer(box, IDOK);
+    // Digits may occur in every date and amount, so every one of them is searched.
+    SetWindowTextA(find.Child(IDC_FIND_TEXT).handle(), "7777.77");
+    app.Settle();
+    session.Measure(
+        "Find Next, no match for an amount (to its message)", [&] { find.Child(IDOK).Press(); }, false);
+    if (Window box = app.WaitForMessageBox()) app.Answer(box, IDOK);
     app.Answer(find, IDCANCEL);
   }
 
