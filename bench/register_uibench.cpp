@@ -703,13 +703,15 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
   std::printf(
       "\nActions: handled / handled and painted, ms (medians of %d runs); against: the raw cost the\n"
       "target names (frame 16.7 ms; floor = as many edit controls set and painted by a plain window;\n"
-      "save = write + flush + rename + a frame; start = the trivial program); growth = painted at\n"
-      "100,000 / painted at 1,000.\n\n",
+      "save = write + flush + rename + a frame; start = the trivial program); with its repaint's floor:\n"
+      "the same raw cost with the floor of the controls the action must repaint in place of the frame\n"
+      "(for the register shown: two reads, a paint of the whole window and the floor for all 135);\n"
+      "growth = painted at 100,000 / painted at 1,000.\n\n",
       RUNS);
   std::printf(
       "| action | 1,000 rows | 10,000 rows | 100,000 rows | changed controls | against (100,000) | ratio | "
-      "growth |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+      "with its repaint's floor: ratio | growth |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
   const SizeFigures& first = all.begin()->second;
   const SizeFigures& last = all.rbegin()->second;
   for (const std::string& action : first.order) {
@@ -721,7 +723,7 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
     }
     auto found = last.byAction.find(action);
     if (found == last.byAction.end()) {
-      std::printf(" | | | |\n");
+      std::printf(" | | | | |\n");
       continue;
     }
     const Figure& figure = found->second;
@@ -731,6 +733,7 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
             : static_cast<int>(Median(std::vector<double>(figure.changed.begin(), figure.changed.end())));
     double against = 0;
     std::string label;
+    double repainted = 0;  // the same raw cost with the floor of what the action must repaint
     switch (CompareOf(action)) {
       case Compare::Frame:
         against = FRAME_MS;
@@ -744,6 +747,7 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
       case Compare::Save:
         against = last.saveMs + FRAME_MS;
         label = "save";
+        if (changed > 0) repainted = last.saveMs + FloorFor(last.floor, changed);
         break;
       case Compare::Start:
         against = last.trivialMs;
@@ -752,6 +756,8 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
       case Compare::Open:
         against = FRAME_MS + 2 * last.readMs;
         label = "frame + 2 reads";
+        // The dialog uncovers the whole window, whose every control then shows a new text.
+        repainted = 2 * last.readMs + Median(last.paintAllMs) + FloorFor(last.floor, CONTROL_COUNT);
         break;
       case Compare::FindLimit:
         against = 20;
@@ -767,6 +773,8 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
     std::printf(" %s | ", figure.changed.empty() ? "" : std::to_string(changed).c_str());
     if (against > 0) std::printf("%s %.1f | %.2f |", label.c_str(), against, painted / against);
     else std::printf(" | |");
+    if (repainted > 0) std::printf(" %.1f: %.2f |", repainted, painted / repainted);
+    else std::printf(" |");
     std::printf(" %.2f |\n", growth);
   }
 }
