@@ -17,12 +17,18 @@ namespace {
 constexpr DWORD ALREADY_EXISTS = 183;  // ERROR_ALREADY_EXISTS
 constexpr int MUTEX_NAME_SIZE = 64;
 
-// The other copy's window comes back from the taskbar, to the front, and takes input again
-// (one of its modal dialogs may have disabled it).
+// The other copy's window comes back from the taskbar and to the front. While one of its
+// message boxes or dialogs is up, that window comes to the front and the main window stays
+// disabled: taking input there would run the register under the question (a click on another
+// row before "Yes" to Delete Transaction would delete that row). A main window disabled with
+// nothing up in front of it takes input again.
 void ActivateOtherCopy(HWND other) {
   if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
-  SetForegroundWindow(other);
-  EnableWindow(other, TRUE);
+  HWND popup = GetLastActivePopup(other);
+  const bool questionUp = !IsWindowEnabled(other) && popup != nullptr && popup != other &&
+                          IsWindowVisible(popup) && IsWindowEnabled(popup);
+  if (!questionUp) EnableWindow(other, TRUE);
+  SetForegroundWindow(questionUp ? popup : other);
 }
 }  // namespace
 

@@ -458,7 +458,8 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Ending,
 struct SecondCopyCase {
   const char* name;
   bool minimise;
-  bool disable;  // what a modal dialog of the first copy does to its main window
+  bool disable;  // what a modal dialog of the first copy does to its main window (the start-up
+      // dialog is up in both cases)
 };
 
 class SecondCopy : public AppTest, public ::testing::WithParamInterface<SecondCopyCase> {};
@@ -479,10 +480,16 @@ TEST_P(SecondCopy, BringsTheFirstBackAndEndsWithoutWritingAFile) {
   EXPECT_EQ(second.WaitForExit(), 0u);
   first.Settle();
   EXPECT_FALSE(IsIconic(main.handle()));
-  EXPECT_TRUE(main.IsEnabled());
-  // In front: the main window, or the dialog it owns, which the system activates in its place.
   HWND front = GetForegroundWindow();
-  EXPECT_TRUE(front == main.handle() || GetWindow(front, GW_OWNER) == main.handle()) << front;
+  if (GetParam().disable) {
+    // The start-up dialog is up: it comes to the front, and the window it disabled stays so.
+    EXPECT_FALSE(main.IsEnabled());
+    EXPECT_EQ(GetWindow(front, GW_OWNER), main.handle()) << front;
+  } else {
+    EXPECT_TRUE(main.IsEnabled());
+    // In front: the main window, or the dialog it owns, which the system activates in its place.
+    EXPECT_TRUE(front == main.handle() || GetWindow(front, GW_OWNER) == main.handle()) << front;
+  }
 
   // Nothing in the profile was touched: no folder made, no file written or replaced.
   EXPECT_EQ(profile().Read(profile().OptionsFile()), optionsBefore);
