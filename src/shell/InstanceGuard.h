@@ -24,7 +24,8 @@ class InstanceGuard : public HandleOwner {
  public:
   // Creates the mutex prefix + suffix, owned at first and released at once; the handle stays
   // open until the program ends. True when no other copy holds the name; otherwise the other
-  // copy's main window (when it exists) is restored, brought to the front and enabled.
+  // copy's main window (when it exists) is restored and brought to the front, enabled unless one
+  // of its message boxes or dialogs is up, which then comes to the front in its place.
   bool IsFirstInstance(const char* prefix, const char* suffix);
 };
 
