@@ -15,6 +15,7 @@
 #include "ui/framework/DialogRunner.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/framework/GdiGuards.h"
+#include "ui/register/RegisterControls.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ void RunStartupDialog(HWND mainWindow) {
   const int existingAccounts = CountExistingAccounts();
   for (;;) {
     const INT_PTR choice = ChoiceOrQuit(RunModalDialog(mainWindow, DLG_STARTUP, StartupDialogProc, 0));
+    // Made behind the dialog when it was idle; a choice taken before that makes them now.
+    EnsureRegisterControls(mainWindow, g_hInstance);
     if (choice == IDCANCEL) {
       Quit(mainWindow);
       return;

@@ -54,20 +54,6 @@ void UseDefaultSizeWhenUnusable(OptionsRecord& options) {
   options.windowHeight = DEFAULT_WINDOW_HEIGHT;
 }
 
-// The first WM_SIZE comes when the window is shown and puts the controls at the offset of its
-// size type (OnSize): created there already, they need not be moved again.
-int OffsetOnceShown(int showCommand) {
-  switch (showCommand) {
-    case SW_SHOWNORMAL:
-    case SW_SHOWNOACTIVATE:
-    case SW_SHOW:
-    case SW_SHOWNA:
-    case SW_RESTORE:
-    case SW_SHOWDEFAULT: return 0;
-    default: return g_XOffset;
-  }
-}
-
 void ComputeGeometry() {
   g_MinTrackSize.x = MIN_TRACK_BASE_WIDTH + 2 * GetSystemMetrics(SM_CYFRAME);
   g_MinTrackSize.y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) +
@@ -135,11 +121,18 @@ void OnPaint(HWND window) {
     PaintScope paint(window);
     SelectGuard font(paint.dc(), MainFontSet[MAIN_WINDOW_FONT_SLOT]);
     PaintFrame(paint.dc());
-    if (first) SetFieldFonts();
     PaintHeaders(paint.dc());
   }
   // The start-up dialog runs once, after the window has been drawn behind it.
   if (first) RunStartupDialog(window);
+}
+
+// A modal loop (the start-up dialog's first) has nothing left to do. Making the register's 135
+// controls is most of the start under Wine, so they are made here, behind the start-up dialog,
+// once everything on the screen is painted: the dialog shows and paints first.
+void OnEnterIdle(HWND window) {
+  if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0) return;  // another idle follows the paint
+  EnsureRegisterControls(window, g_hInstance);
 }
 
 void OnClose(HWND window) {
@@ -192,8 +185,8 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   SharedMainWindow = window;
   LogMessage("g_hWnd %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
 
-  g_XOffset = OffsetOnceShown(options.startShowState);
-  CreateRegisterControls(window, instance);
+  // The register's controls come later, at the first idle behind the start-up dialog (OnEnterIdle),
+  // and at their offset of the shown window.
   ShowWindow(window, options.startShowState);
   g_Options.SetShowState(ShowCommandAsSizeType(showCommand));
   LogMessage("Main Window Handle %i", static_cast<int>(reinterpret_cast<INT_PTR>(window)));
@@ -213,6 +206,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE: OnClose(window); return 0;
     case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
     case WM_VSCROLL: g_Grid.HandleScrollBar(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_ENTERIDLE: OnEnterIdle(window); return 0;
     case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
     default: return OnOtherMessage(window, message, wParam, lParam);
   }

@@ -1,5 +1,5 @@
-// The main window "CheckClass": its class, its creation with every child control, and its
-// window procedure.
+// The main window "CheckClass": its class, its creation (its child controls follow once the
+// start-up dialog is up), and its window procedure.
 #pragma once
 #include <windows.h>
 
@@ -8,7 +8,8 @@ constexpr char MAIN_CLASS_NAME[] = "CheckClass";
 // Registers "CheckClass"; the result may be ignored.
 ATOM RegisterMainClass(HINSTANCE instance);
 
-// Creates, fills and shows the main window; null when the window could not be created.
+// Creates and shows the main window; null when the window could not be created. The register's
+// controls are made at the first idle of the start-up dialog (EnsureRegisterControls).
 // The options must be loaded first (window size and show state).
 HWND CreateMainWindow(HINSTANCE instance, int showCommand);
 

@@ -54,12 +54,15 @@ void CreateBoxesAndScrollBar(HWND parent, HINSTANCE instance) {
 // The offset the controls stand at: a layout for the same offset moves nothing.
 int g_PlacedOffset = 0;
 
+bool g_ControlsCreated = false;
+
 void MoveToCell(HWND control, const CellRect& cell) {
   MoveWindow(control, cell.x, cell.y, cell.width, cell.height, TRUE);
 }
 }  // namespace
 
 void CreateRegisterControls(HWND parent, HINSTANCE instance) {
+  g_ControlsCreated = true;
   g_PlacedOffset = g_XOffset;
   CreateRowFields(parent, instance);
   CreateBoxesAndScrollBar(parent, instance);
@@ -81,4 +84,10 @@ void SetFieldFonts() {
   for (HWND control : g_FieldHandles) {
     if (control != nullptr) SendMessageA(control, WM_SETFONT, font, TRUE);
   }
+}
+
+void EnsureRegisterControls(HWND parent, HINSTANCE instance) {
+  if (parent == nullptr || g_ControlsCreated) return;
+  CreateRegisterControls(parent, instance);
+  SetFieldFonts();
 }

@@ -13,3 +13,9 @@ void LayoutMainWindow();
 
 // Gives every edit control the main window's font, redrawing.
 void SetFieldFonts();
+
+// The controls of the register in parent with their font, made once: while none exist yet it
+// creates them (CreateRegisterControls) and sets their font; afterwards it does nothing. The
+// start makes them once the start-up dialog is up, and the start-up loop calls it again before
+// an account can be shown.
+void EnsureRegisterControls(HWND parent, HINSTANCE instance);
