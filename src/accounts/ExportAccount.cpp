@@ -13,12 +13,13 @@
 #include "data/TransactionList.h"
 #include "shell/BoundedText.h"
 #include "shell/DataFolders.h"
+#include "ui/framework/CommonDialogs.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/framework/OwnerWindow.h"
 
-SaveFileDialogSeam g_SaveFileDialogSeam = GetSaveFileNameA;
+SaveFileDialogSeam g_SaveFileDialogSeam = ShowSaveAsDialog;
 
-void ResetSaveFileDialogSeam() { g_SaveFileDialogSeam = GetSaveFileNameA; }
+void ResetSaveFileDialogSeam() { g_SaveFileDialogSeam = ShowSaveAsDialog; }
 
 namespace {
 const char* ExtensionOf(DWORD filterIndex) { return filterIndex == EXPORT_CSV_FILTER ? "csv" : "qif"; }

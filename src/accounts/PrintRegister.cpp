@@ -10,13 +10,14 @@
 #include "accounts/PrintRangeDialog.h"
 #include "data/TransactionList.h"
 #include "shell/BoundedText.h"
+#include "ui/framework/CommonDialogs.h"
 #include "ui/framework/UserSeam.h"
 #include "ui/framework/OwnerWindow.h"
 
 namespace {
 bool RunSystemPrintDialog(PRINTDLGA& dialog, DWORD& error) {
-  const bool chosen = PrintDlgA(&dialog) != FALSE;
-  error = chosen ? 0 : CommDlgExtendedError();
+  const bool chosen = ShowPrintDialog(&dialog) != FALSE;
+  error = chosen ? 0 : CommonDialogError();
   return chosen;
 }
 

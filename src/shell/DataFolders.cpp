@@ -41,16 +41,14 @@ bool MakeDataPath(PathBuffer& buffer, const char* root, const char* fileName) {
 }
 }  // namespace
 
+// The shell's path of the folder as it is now, asked for directly: no item list to build and
+// free, which keeps the COM library out of the start.
 void DataFolders::GetSpecialFolderPath(int csidl, PathBuffer& out) {
   std::memset(out, 0, sizeof out);
-  LPITEMIDLIST items = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &items)) || items == nullptr) return;
-  char path[PATH_BUFFER_SIZE] = {};
-  const BOOL converted = SHGetPathFromIDListA(items, path);
-  CoTaskMemFree(items);  // the shell's allocator
-  if (!converted) return;
+  char path[PATH_BUFFER_SIZE] = {};  // the call writes at most MAX_PATH characters
+  if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return;
   path[PATH_BUFFER_SIZE - 1] = '\0';
-  // Wine returns the folder with a trailing backslash; the roots are kept without one.
+  // A root may come with a trailing backslash; the roots are kept without one.
   std::size_t length = std::strlen(path);
   while (length > 0 && path[length - 1] == '\\') path[--length] = '\0';
   CopyText(out, path);

@@ -11,4 +11,5 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogRunner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaceDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommonDialogs.cpp
 )
