@@ -1,6 +1,8 @@
 // From launch to an open account through the real window: a first run that creates the example
 // account and a second run that reopens it, the recent account that cannot be opened, the
-// start-up password and the slots that are all taken.
+// start-up password, the slots that are all taken, and a choice taken the moment the dialog shows.
+#include <cstddef>
+
 #include "accounts/AccountsUiSupport.h"
 #include "accounts/SavingsAccountBytes.h"
 
@@ -125,6 +127,59 @@ TEST_F(StartupTest, WithEverySlotTakenCreateSaysSoAndTheDialogComesBack) {
   EXPECT_EQ(app.Main().Title(), "Tarvellan");
   PressStartup(app, STARTUP_QUIT);
   EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
+// What the register shows once an account is open: every control with its class, id, cell,
+// style and text, where its last character stands and its margins (both follow its font), in
+// Z (and Tab) order; then the focused control. Tells two opens of one account apart wherever
+// they differ.
+std::string RegisterAsShown(App& app) {
+  std::string shown;
+  for (const Window& child : app.Main().Children()) {
+    const RECT r = child.RectInParent();
+    const std::string text = child.Text();
+    const LRESULT margins = SendMessageA(child.handle(), EM_GETMARGINS, 0, 0);
+    const LRESULT lastAt =
+        text.empty() ? 0 : SendMessageA(child.handle(), EM_POSFROMCHAR, text.size() - 1, 0);
+    shown += child.ClassName() + " " + std::to_string(child.Id()) + " " + std::to_string(r.left) + "," +
+             std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom) + " " +
+             std::to_string(child.Style()) + " \"" + text + "\" " + std::to_string(lastAt) + " " +
+             std::to_string(margins) + "\n";
+  }
+  return shown + "focus " + std::to_string(app.FocusId()) + "\n";
+}
+
+// The register's controls are made behind the start-up dialog once it has painted. A choice
+// taken the moment the dialog shows, before they are there, opens the account into the same
+// register as a choice taken later: in a normal and in a maximised window.
+TEST_F(StartupTest, AChoiceTakenTheMomentTheDialogShowsOpensTheSameRegister) {
+  const std::vector<TransactionRecord> rows = {Row("01/05/09", "101", "Rent", 500, 0, true),
+                                               Row("01/09/09", "", "Pay", 0, 1200)};
+  for (const int32_t showState : {1, 3}) {
+    SCOPED_TRACE(showState == 3 ? "maximised" : "normal");
+    std::string shown[2];
+    for (const bool atOnce : {true, false}) {
+      WriteAccount("CHECK1.TVL", "Household", rows);
+      Bytes options = OptionsFile(profile().AccountFile(), "");
+      std::memcpy(options.data() + offsetof(OptionsRecord, startShowState), &showState, sizeof showState);
+      ASSERT_TRUE(profile().Write(profile().OptionsFile(), options));
+      App& app = Launch();
+      const Window startup = Startup(app);
+      ASSERT_TRUE(startup);
+      if (!atOnce) {
+        // The scroll bar is made last; the next message taken in comes after the whole register.
+        ASSERT_TRUE(app.WaitUntil([&] { return bool(app.ScrollBar()); }, "the register's scroll bar"));
+        ASSERT_TRUE(app.Settle());
+      }
+      PostMessageA(startup.Child(STARTUP_OPEN_RECENT).handle(), BM_CLICK, 0, 0);
+      ASSERT_TRUE(app.WaitForText(app.Main(), "Tarvellan - [Household]"));
+      app.Settle();
+      shown[atOnce ? 0 : 1] = RegisterAsShown(app);
+      EXPECT_EQ(app.Close(), 0u);
+    }
+    EXPECT_NE(shown[0].find("\"Pay\""), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0], shown[1]);
+  }
 }
 
 }  // namespace

@@ -90,6 +90,13 @@ std::optional<DWORD> Quit(App& app) {
   return app.WaitForExit();
 }
 
+// The register's controls are made behind the start-up dialog once it has painted, all in one
+// go: once the scroll bar, made last, is there, the next message the program takes in comes
+// after the whole register.
+bool WaitForRegisterControls(App& app) {
+  return app.WaitUntil([&] { return bool(app.ScrollBar()); }, "the register's scroll bar") && app.Settle();
+}
+
 // The start-up dialog keeps the main window disabled, which ignores system commands: the test
 // maximises and restores it as the taskbar would.
 bool WaitForZoomed(App& app, const Window& main, bool zoomed) {
@@ -239,15 +246,17 @@ TEST_F(MainWindowTest, StartsTitledWithEveryControlAtItsCell) {
   Window main = app.Main();
   ASSERT_TRUE(main);
   EXPECT_EQ(main.Title(), "Tarvellan");
+  ASSERT_TRUE(WaitForRegisterControls(app));
 
+  // In Z order, which is the Tab order too: the edit controls by id, then the scroll bar.
   int edits = 0;
   int scrollBars = 0;
   for (const Window& child : main.Children()) {
     if (child.ClassName() == "Edit") {
-      ++edits;
       const int id = child.Id();
-      ASSERT_GE(id, FIRST_FIELD_ID);
-      ASSERT_LE(id, ENDING_BALANCE_BOX_ID);
+      EXPECT_EQ(id, FIRST_FIELD_ID + edits);
+      EXPECT_EQ(scrollBars, 0) << "edit control " << id << " after the scroll bar";
+      ++edits;
       EXPECT_TRUE(IsAt(child, CellOf(id), 0));
     } else if (child.ClassName() == "ScrollBar") {
       ++scrollBars;
@@ -384,6 +393,7 @@ TEST_F(MainWindowTest, AStoredSizeNeverHidesTheWindowOrTheStartupDialog) {
 TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& app = Launch();
   Window main = app.Main();
+  ASSERT_TRUE(WaitForRegisterControls(app));
   Window firstR = main.Child(FIRST_FIELD_ID);
   Window lastBox = main.Child(ENDING_BALANCE_BOX_ID);
 
@@ -409,6 +419,7 @@ TEST_F(MainWindowTest, MaximisingCentresTheLayoutAndTheNextStartIsMaximised) {
   App& again = Launch();
   Window next = again.Main();
   EXPECT_TRUE(WaitForZoomed(again, next, true));
+  ASSERT_TRUE(WaitForRegisterControls(again));
   EXPECT_TRUE(IsAt(next.Child(FIRST_FIELD_ID), CellOf(FIRST_FIELD_ID), CentringOffset()));
   EXPECT_EQ(Quit(again), 0u);
 }
