@@ -705,7 +705,9 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
       "target names (frame 16.7 ms; floor = as many edit controls set and painted by a plain window;\n"
       "save = write + flush + rename + a frame; start = the trivial program); with its repaint's floor:\n"
       "the same raw cost with the floor of the controls the action must repaint in place of the frame\n"
-      "(for the register shown: two reads, a paint of the whole window and the floor for all 135);\n"
+      "(for the register shown: two reads, a paint of the whole window and the floor for all 135;\n"
+      "for Find: 20 ms and the floor of the rows a match shows, or the message box, taken as the\n"
+      "same action at the smallest size);\n"
       "growth = painted at 100,000 / painted at 1,000.\n\n",
       RUNS);
   std::printf(
@@ -759,10 +761,17 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
         // The dialog uncovers the whole window, whose every control then shows a new text.
         repainted = 2 * last.readMs + Median(last.paintAllMs) + FloorFor(last.floor, CONTROL_COUNT);
         break;
-      case Compare::FindLimit:
+      case Compare::FindLimit: {
         against = 20;
         label = "20 ms";
+        // What follows the search: the rows a match shows, or the message box, which the same
+        // action at the smallest size (a search of a few rows) is nearly all of.
+        const auto atFirst = first.byAction.find(action);
+        if (changed > 0) repainted = 20 + FloorFor(last.floor, changed);
+        else if (atFirst != first.byAction.end() && &first != &last)
+          repainted = 20 + Median(atFirst->second.painted);
         break;
+      }
       case Compare::None: break;
     }
     const double painted = Median(figure.painted);
