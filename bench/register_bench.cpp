@@ -51,7 +51,10 @@ double TimeRecompute(TransactionList& list, RegisterView view, int repeats) {
   int results = 0;
   for (int batch = 0; batch < BATCHES; ++batch) {
     const Clock::time_point start = Clock::now();
-    for (int r = 0; r < repeats; ++r) results += list.RecomputeBalances();
+    for (int r = 0; r < repeats; ++r) {
+      list.NoteRecordChanged();  // a kept result would be no walk
+      results += list.RecomputeBalances();
+    }
     const double perCall = MillisecondsSince(start) / repeats;
     if (batch == 0 || perCall < best) best = perCall;
   }

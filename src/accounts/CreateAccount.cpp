@@ -57,7 +57,9 @@ bool AskStatement(NewAccountAnswers& answers) {
 // When memory runs out the account stays open without its first row rather than fail on it.
 void WriteFirstRow() {
   TransactionNode* first = g_Register.AppendEmpty();
-  if (first != nullptr) FillOpeningBalanceRow(OpenAccountHeader, *first->record);
+  if (first == nullptr) return;
+  FillOpeningBalanceRow(OpenAccountHeader, *first->record);
+  g_Register.NoteRecordChanged();
 }
 
 // The All view at its top while the first row is shown and saved.

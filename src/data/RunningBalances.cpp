@@ -3,6 +3,11 @@
 #include "data/TransactionList.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #if defined(__GNUC__)
 #define UNLIKELY(condition) __builtin_expect(!!(condition), 0)
@@ -32,13 +37,59 @@ Amount NextBalance(Amount from, const TransactionRecord& record) { return NextRu
 
 bool CannotDisplay(Amount balance) { return balance > DISPLAY_LIMIT || balance < -DISPLAY_LIMIT; }
 
+// A test hook: with TARVELLAN_TEST_CHECK_BALANCES in the environment a RecomputeBalances that
+// answers from its last walk walks again and stops the program when the two differ, which is a
+// change nobody counted. Without it (always, for users) the check is one test of a flag.
+constexpr char CHECK_VARIABLE[] = "TARVELLAN_TEST_CHECK_BALANCES";
+
+bool CheckingKeptBalances() {
+  static const bool checking = std::getenv(CHECK_VARIABLE) != nullptr;
+  return checking;
+}
+
+std::uint64_t BitsOf(Amount amount) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &amount, sizeof bits);
+  return bits;
+}
+
+bool SameBits(Amount a, Amount b) { return BitsOf(a) == BitsOf(b); }
+
 }  // namespace
 
 // The All view walks the list once: the reconciled rows' running total (the opening balance)
 // and the running balance of every row are two independent sums. The Current view needs the
 // opening balance before its walk over the unreconciled rows can start, so it walks twice.
+// Nothing is walked while the list counts no change since the last walk.
 int TransactionList::RecomputeBalances() {
-  return m_View == RegisterView::All ? RecomputeAllView() : RecomputeCurrentView();
+  if (m_BalancedChanges == m_Changes) {
+    if (CheckingKeptBalances() && !KeptBalancesHold()) {
+      std::fputs("RecomputeBalances: the kept balances differ from a new walk\n", stderr);
+      std::abort();
+    }
+    return m_BalanceResult;
+  }
+  m_BalanceResult = m_View == RegisterView::All ? RecomputeAllView() : RecomputeCurrentView();
+  m_BalancedChanges = m_Changes;
+  return m_BalanceResult;
+}
+
+bool TransactionList::KeptBalancesHold() {
+  std::vector<Amount> kept;
+  for (const TransactionNode* n = m_First; n != nullptr; n = n->next) kept.push_back(n->balance);
+  const Amount opening = m_OpeningBalance;
+  const Amount ending = m_EndingBalance;
+  const int visible = m_VisibleCount;
+  const int keptResult = m_BalanceResult;
+  m_BalanceResult = m_View == RegisterView::All ? RecomputeAllView() : RecomputeCurrentView();
+  m_BalancedChanges = m_Changes;
+  bool same = keptResult == m_BalanceResult && visible == m_VisibleCount &&
+              SameBits(opening, m_OpeningBalance) && SameBits(ending, m_EndingBalance);
+  std::size_t index = 0;
+  for (const TransactionNode* n = m_First; n != nullptr; n = n->next, ++index) {
+    same = same && index < kept.size() && SameBits(kept[index], n->balance);
+  }
+  return same && index == kept.size();
 }
 
 int TransactionList::RecomputeAllView() {

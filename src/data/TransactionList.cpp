@@ -56,6 +56,7 @@ TransactionNode* TransactionList::AppendEmpty() {
   TransactionNode* node = NewNode();
   if (node == nullptr) return nullptr;
   ForgetAnchor();
+  NoteRecordChanged();
   node->prev = m_Last;
   if (m_Last != nullptr) {
     m_Last->next = node;
@@ -71,6 +72,7 @@ TransactionNode* TransactionList::AppendEmpty() {
 TransactionNode* TransactionList::AppendRecord(const TransactionRecord& record) {
   TransactionNode* node = AppendEmpty();
   if (node != nullptr) std::memcpy(node->record, &record, sizeof record);
+  NoteRecordChanged();
   return node;
 }
 
@@ -88,6 +90,7 @@ bool TransactionList::LinkReservedRecords(std::size_t count) {
   m_ReservedRecords = nullptr;
   if (count == 0) return true;
   ForgetAnchor();
+  NoteRecordChanged();
   TransactionNode* nodes = m_Pools->nodes.Reserve(count);
   if (nodes == nullptr) return false;
   m_Pools->records.Commit(count);
@@ -115,6 +118,7 @@ TransactionNode* TransactionList::InsertEmptyBefore(TransactionNode* before) {
   TransactionNode* node = NewNode();
   if (node == nullptr) return nullptr;
   ForgetAnchor();
+  NoteRecordChanged();
   node->next = before;
   node->prev = before->prev;
   if (before->prev != nullptr) {
@@ -130,6 +134,7 @@ TransactionNode* TransactionList::InsertEmptyBefore(TransactionNode* before) {
 void TransactionList::Unlink(TransactionNode* node) {
   if (node == nullptr) return;
   ForgetAnchor();
+  NoteRecordChanged();
   if (node->prev != nullptr) node->prev->next = node->next;
   else m_First = node->next;
   if (node->next != nullptr) node->next->prev = node->prev;
@@ -149,6 +154,7 @@ void TransactionList::Clear() {
   m_Top = nullptr;
   m_TopIndex = 0;
   ForgetAnchor();
+  NoteRecordChanged();
   m_OpeningBalance = 0;
   m_EndingBalance = 0;
   m_VisibleCount = 0;
@@ -195,10 +201,32 @@ TransactionNode* TransactionList::StepToVisibleIndex(int k, TransactionNode* fro
   return node;
 }
 
+namespace {
+int Distance(int a, int b) { return a > b ? a - b : b - a; }
+}  // namespace
+
+// The top is stepped to from the nearest of three rows: the first shown, the last top found while
+// it still stands, and the last shown while the last walk of the balances counted the rows.
 void TransactionList::SetTopAtVisibleIndex(int k) {
   m_TopIndex = k;
+  if (k < 0) k = 0;
   const bool anchored = m_Anchor != nullptr && m_Anchor == m_Top && IsVisible(m_Anchor);
-  m_Top = StepToVisibleIndex(k < 0 ? 0 : k, anchored ? m_Anchor : nullptr, m_AnchorIndex);
+  TransactionNode* from = nullptr;
+  int fromIndex = 0;
+  if (anchored && Distance(k, m_AnchorIndex) < k) {
+    from = m_Anchor;
+    fromIndex = m_AnchorIndex;
+  }
+  const int lastIndex = m_VisibleCount - 1;
+  if (m_BalancedChanges == m_Changes && k <= lastIndex && Distance(k, lastIndex) < Distance(k, fromIndex)) {
+    TransactionNode* last = m_Last;
+    while (last != nullptr && !IsVisible(last)) last = last->prev;
+    if (last != nullptr) {
+      from = last;
+      fromIndex = lastIndex;
+    }
+  }
+  m_Top = StepToVisibleIndex(k, from, fromIndex);
 }
 
 bool TransactionList::SortEditedRow(TransactionNode* node) {
@@ -216,6 +244,7 @@ bool TransactionList::SortEditedRow(TransactionNode* node) {
   }
   if (moved) {
     ForgetAnchor();
+    NoteRecordChanged();
     SetTopAtVisibleIndex(m_TopIndex);
   }
   return moved;

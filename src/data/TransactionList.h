@@ -2,6 +2,8 @@
 // each with its running balance, the opening and ending balances and the view filter.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+
 #include "data/TransactionRecord.h"
 #include "values/Amount.h"
 
@@ -74,10 +76,23 @@ class TransactionList {
   // neighbours; nodes stay in place. Returns whether it moved. Null or undated rows stay.
   bool SortEditedRow(TransactionNode* node);
   // Running balances, openingBalance, endingBalance and visibleCount for the current view;
-  // returns BALANCES_OK, OPENING_BALANCE_TOO_LARGE or ENDING_BALANCE_TOO_LARGE.
+  // returns BALANCES_OK, OPENING_BALANCE_TOO_LARGE or ENDING_BALANCE_TOO_LARGE. While no change
+  // has been counted since its last walk it walks nothing and returns that walk's result.
   int RecomputeBalances();
+  // Counts a change the list cannot see: a write into a listed record. Whoever writes into one
+  // calls it after the write, and before the next RecomputeBalances. The list counts its own
+  // changes (rows added, removed or sorted, the view). A change of a mark, payment or deposit
+  // not counted leaves the old balances shown: a wrong result.
+  void NoteRecordChanged() { ++m_Changes; }
+  // Grows with every change counted: two equal counts mean the same rows, records, order, view
+  // and balances.
+  std::uint64_t changeCount() const { return m_Changes; }
+  // For tests: walks anew and tells whether the balances, counts and result kept from the last
+  // walk are those of the new walk (which replaces them).
+  bool KeptBalancesHold();
   // Stores the view; the caller recomputes, sets the top row and refreshes the grid.
   void SetView(RegisterView view) {
+    if (view != m_View) NoteRecordChanged();
     m_View = view;
     ForgetAnchor();
   }
@@ -103,7 +118,10 @@ class TransactionList {
     m_Top = node;
   }
   void SetTopIndex(int k) { m_TopIndex = k; }
-  void SetVisibleCount(int n) { m_VisibleCount = n; }
+  void SetVisibleCount(int n) {
+    m_VisibleCount = n;
+    NoteRecordChanged();  // the count no longer is the last walk's
+  }
 
  private:
   struct Pools;
@@ -130,6 +148,9 @@ class TransactionList {
   Amount m_EndingBalance = 0;
   int m_VisibleCount = 0;
   std::size_t m_Count = 0;
+  std::uint64_t m_Changes = 1;  // the changes counted
+  std::uint64_t m_BalancedChanges = 0;  // m_Changes at the last walk of RecomputeBalances
+  int m_BalanceResult = BALANCES_OK;  // that walk's result
   TransactionRecord* m_ReservedRecords = nullptr;  // the last ReserveRecords, until linked
   std::size_t m_Reserved = 0;  // how many records it holds; 0: none
   Pools* m_Pools;

@@ -316,6 +316,132 @@ TEST(RecomputeBalances, AllViewWithOneRowShowsItsOwnAmount) {
   EXPECT_EQ(list.visibleCount(), 1);
 }
 
+// What a walk over a copy of the list's records finds, row by row, to hold the kept balances to.
+struct WalkedBalances {
+  int result;
+  Amount opening, ending;
+  int visible;
+  std::vector<Amount> rows;
+};
+
+WalkedBalances Walked(TransactionList& list) {
+  const int result = list.RecomputeBalances();
+  return {result, list.openingBalance(), list.endingBalance(), list.visibleCount(), Balances(list)};
+}
+
+WalkedBalances WalkedAfresh(const TransactionList& list) {
+  TransactionList copy;
+  for (const TransactionNode* n = list.first(); n != nullptr; n = n->next) copy.AppendRecord(*n->record);
+  copy.SetView(list.view());
+  return Walked(copy);
+}
+
+void ExpectSameBalances(const WalkedBalances& kept, const WalkedBalances& fresh, const char* what) {
+  EXPECT_EQ(kept.result, fresh.result) << what;
+  EXPECT_EQ(kept.opening, fresh.opening) << what;
+  EXPECT_EQ(kept.ending, fresh.ending) << what;
+  EXPECT_EQ(kept.visible, fresh.visible) << what;
+  EXPECT_EQ(kept.rows, fresh.rows) << what;
+}
+
+// RecomputeBalances walks only after a counted change; after every kind of change its balances
+// are those of a walk over the same records from scratch, in both views.
+TEST(RecomputeBalances, KeptBalancesFollowEveryKindOfChange) {
+  using Change = void (*)(TransactionList&, std::vector<TransactionNode*>&);
+  struct Case {
+    const char* what;
+    Change change;
+  };
+  const Case cases[] = {
+      {"nothing", [](TransactionList&, std::vector<TransactionNode*>&) {}},
+      {"a mark written",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         n[3]->record->mark[0] = 'R';
+         l.NoteRecordChanged();
+       }},
+      {"a mark taken off",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         n[0]->record->mark[0] = '\0';
+         l.NoteRecordChanged();
+       }},
+      {"a payment written",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         n[2]->record->payment = 12.5;
+         l.NoteRecordChanged();
+       }},
+      {"a deposit written past the display limit",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         n[4]->record->deposit = 20000000;
+         l.NoteRecordChanged();
+       }},
+      {"a row appended",
+       [](TransactionList& l, std::vector<TransactionNode*>&) {
+         l.AppendRecord(Row("1/9/09", "", "a", 0, 7));
+       }},
+      {"an empty row appended", [](TransactionList& l, std::vector<TransactionNode*>&) { l.AppendEmpty(); }},
+      {"a row inserted and filled",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         l.InsertEmptyBefore(n[1])->record->payment = 3;
+         l.NoteRecordChanged();
+       }},
+      {"the first row unlinked",
+       [](TransactionList& l, std::vector<TransactionNode*>& n) { l.Unlink(n[0]); }},
+      {"a middle row unlinked", [](TransactionList& l, std::vector<TransactionNode*>& n) { l.Unlink(n[2]); }},
+      {"the last row unlinked", [](TransactionList& l, std::vector<TransactionNode*>& n) { l.Unlink(n[4]); }},
+      {"a redated row sorted into place",  // the date alone moves no balance; the sort does
+       [](TransactionList& l, std::vector<TransactionNode*>& n) {
+         SetDate(*n[4]->record, "1/1/09");
+         l.SortEditedRow(n[4]);
+       }},
+      {"the view switched",
+       [](TransactionList& l, std::vector<TransactionNode*>&) {
+         l.SetView(l.view() == RegisterView::All ? RegisterView::Current : RegisterView::All);
+       }},
+      {"the visible count set",
+       [](TransactionList& l, std::vector<TransactionNode*>&) { l.SetVisibleCount(0); }},
+      {"cleared and read anew",
+       [](TransactionList& l, std::vector<TransactionNode*>&) {
+         l.Clear();
+         l.AppendRecord(Row("2/1/09", "", "other", 0, 40, true));
+         l.AppendRecord(Row("2/2/09", "", "other", 15, 0));
+       }},
+      {"records linked from a reservation",
+       [](TransactionList& l, std::vector<TransactionNode*>&) {
+         TransactionRecord* records = l.ReserveRecords(2);
+         records[0] = Row("1/10/09", "", "r0", 0, 1, true);
+         records[1] = Row("1/11/09", "", "r1", 2, 0);
+         l.LinkReservedRecords(2);
+       }},
+  };
+  for (RegisterView view : {RegisterView::All, RegisterView::Current}) {
+    for (const Case& c : cases) {
+      TransactionList list;
+      std::vector<TransactionNode*> n =
+          Fill(list, {Row("1/2/09", "", "o", 0, 100, true), Row("1/3/09", "", "p", 30, 0),
+                      Row("1/4/09", "", "r", 0, 10, true), Row("1/5/09", "", "q", 5, 0),
+                      Row("1/6/09", "", "d", 0, 1)});
+      list.SetView(view);
+      list.RecomputeBalances();
+      c.change(list, n);
+      const WalkedBalances kept = Walked(list);
+      ExpectSameBalances(kept, WalkedAfresh(list), c.what);
+      EXPECT_TRUE(list.KeptBalancesHold()) << c.what;
+    }
+  }
+}
+
+// The test hook's check finds a write nobody counted: the balances kept are those of before it.
+TEST(RecomputeBalances, KeptBalancesHoldFailsAfterAWriteNobodyCounted) {
+  TransactionList list;
+  Fill(list, {Row("", "", "o", 0, 100, true), Row("", "", "p", 30, 0)});
+  list.RecomputeBalances();
+  EXPECT_TRUE(list.KeptBalancesHold());
+  list.last()->record->payment = 31;
+  EXPECT_FALSE(list.KeptBalancesHold());
+  EXPECT_EQ(list.endingBalance(), 69);  // the check's own walk has replaced them
+  EXPECT_TRUE(list.KeptBalancesHold());
+}
+
 TEST(BalanceErrorMessage, NamesTheBalanceThatCannotBeShown) {
   EXPECT_EQ(BalanceErrorMessage(BALANCES_OK), nullptr);
   EXPECT_STREQ(
@@ -501,6 +627,30 @@ TEST(SetTopAtVisibleIndex, StepsFromTheLastTopToTheRowAWalkFromTheHeadFinds) {
   expectWalked(16, "top set elsewhere");
   list.SetView(RegisterView::All);
   expectWalked(16, "view switched");
+}
+
+// While the balances have counted the rows of the view, a top near the end is stepped to from
+// the view's last row; it is still the row a walk from the head finds.
+TEST(SetTopAtVisibleIndex, StepsFromTheLastRowOfTheViewWhileTheRowsAreCounted) {
+  TransactionList list;
+  std::vector<TransactionRecord> rows;
+  std::vector<std::string> labels;
+  for (int k = 0; k < 40; ++k) labels.push_back(std::to_string(k));
+  for (int k = 0; k < 40; ++k) rows.push_back(Row("", "", labels[k].c_str(), 0, 0, k % 3 == 0 || k > 36));
+  std::vector<TransactionNode*> n = Fill(list, rows);  // the last rows reconciled: hidden in Current
+  for (RegisterView view : {RegisterView::Current, RegisterView::All}) {
+    list.SetView(view);
+    list.RecomputeBalances();
+    const int last = list.visibleCount() - 1;
+    for (int k : {last, last - 1, 0, last - 2, last / 2 + 2, last}) {
+      list.SetTopAtVisibleIndex(k);
+      EXPECT_EQ(list.top(), WalkedTop(list, k)) << "view " << static_cast<int>(view) << " k " << k;
+    }
+    n[35]->record->mark[0] = n[35]->record->mark[0] == 'R' ? '\0' : 'R';  // counted, not walked yet
+    list.NoteRecordChanged();
+    list.SetTopAtVisibleIndex(last - 1);
+    EXPECT_EQ(list.top(), WalkedTop(list, last - 1)) << "after a change, view " << static_cast<int>(view);
+  }
 }
 
 TEST(SetTopAtVisibleIndex, CurrentViewOfReconciledRowsStopsAtTheLastRow) {

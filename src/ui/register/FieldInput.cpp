@@ -56,6 +56,19 @@ Amount& AmountOf(TransactionRecord& record, int32_t field) {
   return field == PAYMENT_FLD ? record.payment : record.deposit;
 }
 
+// A payment or deposit into a listed record. The register counts the write when a byte of it
+// changed, so that its balances are walked again; an unchanged amount keeps them.
+void StoreAmount(TransactionRecord& record, int32_t field, Amount value) {
+  Amount& stored = AmountOf(record, field);
+  uint64_t before = 0;
+  uint64_t after = 0;
+  std::memcpy(&before, &stored, sizeof before);
+  std::memcpy(&after, &value, sizeof after);
+  if (before == after) return;
+  stored = value;
+  g_Register.NoteRecordChanged();
+}
+
 // The row's copy of the amount last read from the payment or deposit field.
 double& CopyOf(EditRecord& row, int32_t field) {
   return field == PAYMENT_FLD ? row.m_Payment : row.m_Deposit;
@@ -112,7 +125,7 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
   double& copy = CopyOf(row, row.m_FocusField);
   double& other = CopyOf(row, OtherAmountField(row.m_FocusField));
   copy = value;
-  if (record != nullptr) AmountOf(*record, row.m_FocusField) = value;
+  if (record != nullptr) StoreAmount(*record, row.m_FocusField, value);
 
   const int result = row.CheckBalances(record);
   if (result != BALANCES_OK) {
@@ -143,6 +156,7 @@ bool ReadMark(EditRecord& row, TransactionRecord& record) {
     row.Fields[R_FLD]->SetText("");
     return false;
   }
+  if (record.mark[0] != mark || record.mark[1] != '\0') g_Register.NoteRecordChanged();
   record.mark[0] = mark;
   record.mark[1] = '\0';
   return true;
@@ -201,13 +215,13 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
   const int32_t kept = KeptAmountField(row.m_Payment, row.m_Deposit, focusField);
   const int32_t dropped = OtherAmountField(kept);
   const bool oneTyped = (row.m_Payment == 0) != (row.m_Deposit == 0);
-  AmountOf(record, kept) = CopyOf(row, kept);
-  AmountOf(record, dropped) = 0;
+  StoreAmount(record, kept, CopyOf(row, kept));
+  StoreAmount(record, dropped, 0);
 
   const int result = row.CheckBalances(&record);
   if (result != BALANCES_OK) {
     TellBalanceProblem(result);
-    AmountOf(record, dropped) = CopyOf(row, dropped);
+    StoreAmount(record, dropped, CopyOf(row, dropped));
     return Rejected(row);
   }
   if (!oneTyped) row.Fields[dropped]->SetText("");
@@ -216,18 +230,27 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
   return 0;
 }
 
+// The steps write into the record as they go: a row rejected at its amounts already has its
+// new mark, date, number and description.
+int32_t ReadRowInto(EditRecord& row, TransactionRecord& record) {
+  if (!ReadMark(row, record) || !ReadDate(row, record)) return Rejected(row);
+  ReadNumAndDescription(row, record);
+  if (!ReadAmounts(row, record)) return Rejected(row);
+  return KeepOneAmount(row, record);
+}
+
 }  // namespace
 
 int32_t EditRecord::GetInput(TransactionRecord* record) {
   m_ErrorFlag = 0;
   m_InputStatus = DATE_NOT_VALID;
   if (record == nullptr) return 0;
-  // The steps write into the record as they go: a row rejected at its amounts already has its
-  // new mark, date, number and description.
-  if (!ReadMark(*this, *record) || !ReadDate(*this, *record)) return Rejected(*this);
-  ReadNumAndDescription(*this, *record);
-  if (!ReadAmounts(*this, *record)) return Rejected(*this);
-  return KeepOneAmount(*this, *record);
+  const TransactionRecord before = *record;
+  const int32_t result = ReadRowInto(*this, *record);
+  // The mark and amounts are counted as they are written; a new date, number or description
+  // is counted too, so that the grid knows the rows it showed have changed.
+  if (std::memcmp(&before, record, sizeof before) != 0) g_Register.NoteRecordChanged();
+  return result;
 }
 
 int32_t EditRecord::CheckBalances(TransactionRecord* record) {
@@ -241,10 +264,12 @@ int32_t EditRecord::CheckBalances(TransactionRecord* record) {
   record->mark[0] = m_ShownMark;
   record->payment = m_ShownPayment;
   record->deposit = m_ShownDeposit;
+  g_Register.NoteRecordChanged();
   const bool storedFine = g_Register.RecomputeBalances() == BALANCES_OK;
   record->mark[0] = mark;
   record->payment = payment;
   record->deposit = deposit;
+  g_Register.NoteRecordChanged();
   g_Register.RecomputeBalances();
   return storedFine ? result : BALANCES_OK;
 }

@@ -148,6 +148,7 @@ TEST_F(RegisterGrid, TheEmptyRowAddedAtTheTopKeepsTheTopIndexInStep) {
   for (TransactionNode* node = g_Register.first()->next->next; node != nullptr; node = node->next) {
     node->record->mark[0] = 'R';
   }
+  g_Register.NoteRecordChanged();  // as every writer of a listed record does
   g_Grid.RefillRows(g_Register.top());
 
   EXPECT_EQ(nodeTable[0], g_Register.last());
