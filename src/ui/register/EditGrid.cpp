@@ -55,11 +55,18 @@ void EditGrid::RefillRows(TransactionNode* start) {
       editR[0]->ShowBalance(added->balance);
       ++lastFilledRow;
       list.SetTop(added);
-      list.SetTopIndex(list.VisibleIndexOf(added));
+      list.SetTopIndex(list.visibleCount() - 1);  // the added row is the view's last
       m_FocusField = DATE_FLD;
     }
   }
   m_Boxes.ShowTotals(list.endingBalance(), list.openingBalance());
+  m_FilledStart = start;
+  m_FilledChanges = list.changeCount();
+}
+
+bool EditGrid::RowsAsLastFilled() const {
+  return m_FilledStart != nullptr && m_FilledStart == g_Register.top() &&
+         m_FilledChanges == g_Register.changeCount();
 }
 
 void EditGrid::RefreshBalances(TransactionNode* start) {

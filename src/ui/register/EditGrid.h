@@ -39,6 +39,9 @@ class EditGrid {
   // (normally the list's top), their balances and the two boxes. In the Current view with
   // nothing to show, an empty row is appended and shown in row 0.
   void RefillRows(TransactionNode* start);
+  // True while the rows shown are those of the last refill: it started from the list's top and
+  // the list has counted no change since (no row, record, order or view changed).
+  bool RowsAsLastFilled() const;
   // Recomputes and shows the balances of the rows from start and the two boxes.
   void RefreshBalances(TransactionNode* start);
   // Recomputes and shows the two boxes only.
@@ -80,6 +83,8 @@ class EditGrid {
   std::unique_ptr<EditRecord> editR[GRID_ROWS];
 
  private:
+  TransactionNode* m_FilledStart = nullptr;  // the row the last refill started from
+  std::uint64_t m_FilledChanges = 0;  // the list's change count after it
   // FocusCell's bookkeeping; returns the field to give the focus to (-1: keep the row's).
   int32_t ApplyFocusIndexes(int32_t row, int32_t field);
 };

@@ -211,10 +211,14 @@ int32_t OnClickOrThumb(EditGrid& grid, GridEvent& event) {
 // --- Row actions of a key ----------------------------------------------------------------------
 
 // Down on the bottom row scrolls one record; at the end of the list the blank row is added.
+// It leaves the rows filled from the top. The rows are shown again before the scroll only when
+// the commit changed something (the edited record is sorted into place before it is saved) or
+// the row stays.
 void ScrollDownFromBottom(EditGrid& grid) {
-  RefillFromTop(grid);
   EditRecord& bottom = *grid.editR[BOTTOM_ROW];
-  if (bottom.m_InputStatus == DATE_NOT_VALID) return;
+  const bool stays = bottom.m_InputStatus == DATE_NOT_VALID;
+  if (stays || RowsModified || !grid.RowsAsLastFilled()) RefillFromTop(grid);
+  if (stays) return;
   if (RowsModified) {
     if (TransactionNode* node = NodeOfRow(BOTTOM_ROW)) {
       bottom.ShowRecord(node->record);
@@ -222,6 +226,8 @@ void ScrollDownFromBottom(EditGrid& grid) {
     }
     SaveAccount();
   }
+  // The scroll comes first: a refill sorts the bottom row's record, and a blank row (which sorts
+  // before every dated one) must not be below it yet.
   ScrollTo(grid, g_Register.topIndex() + (ShowsNode(BOTTOM_ROW) ? 1 : 0));
   if (!ShowsNode(BOTTOM_ROW)) {
     g_Register.AppendEmpty();
@@ -237,22 +243,26 @@ void OnNextRow(EditGrid& grid, const GridEvent& event) {
   }
   if (grid.m_Focus == BOTTOM_ROW) {
     ScrollDownFromBottom(grid);
-  } else if (grid.m_Focus < lastFilledRow || grid.FocusRecord().m_InputStatus != DATE_NOT_VALID) {
-    const int32_t step = StepDown(grid);
-    SaveWhenModified(grid);
-    if (InCurrentView() && step == 0) RefillFromTop(grid);
-    grid.m_Focus += step;
-    if (grid.m_Focus > BOTTOM_ROW) grid.m_Focus = BOTTOM_ROW;
-    if (!ShowsNode(grid.m_Focus)) {
-      // Below the last record: the blank row to type the next transaction in.
-      g_Register.AppendEmpty();
-      RefillFromTop(grid);
-      grid.m_FocusField = DATE_FLD;
-      grid.FocusCell(grid.m_Focus, DATE_FLD);
-      return;
+  } else {
+    bool filled = false;  // the rows are already shown as they are now
+    if (grid.m_Focus < lastFilledRow || grid.FocusRecord().m_InputStatus != DATE_NOT_VALID) {
+      const int32_t step = StepDown(grid);
+      SaveWhenModified(grid);
+      filled = InCurrentView() && step == 0;
+      if (filled) RefillFromTop(grid);
+      grid.m_Focus += step;
+      if (grid.m_Focus > BOTTOM_ROW) grid.m_Focus = BOTTOM_ROW;
+      if (!ShowsNode(grid.m_Focus)) {
+        // Below the last record: the blank row to type the next transaction in.
+        g_Register.AppendEmpty();
+        RefillFromTop(grid);
+        grid.m_FocusField = DATE_FLD;
+        grid.FocusCell(grid.m_Focus, DATE_FLD);
+        return;
+      }
     }
+    if (!filled) RefillFromTop(grid);
   }
-  RefillFromTop(grid);
   grid.FocusCell(grid.m_Focus, event.keyCode == KEY_CODE_ENTER ? DATE_FLD : grid.m_FocusField);
 }
 
@@ -335,7 +345,7 @@ void OnPageUp(EditGrid& grid) {
     PageUpFromBlankRow(grid);
   } else {
     if (!CommitAndSaveFocusRow(grid)) return;
-    RefillFromTop(grid);
+    // Both ways scroll, and the refill after the scroll sorts the edited record first.
     const int32_t topIndex = g_Register.topIndex();
     if (topIndex < PAGE_ROWS) {
       if (topIndex == 0 && grid.m_Focus == 0) RegisterBeep();
