@@ -524,6 +524,13 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   figures["start-up to the start-up dialog"].painted.push_back(toDialog);
   if (!startup) return;
   app.Main();
+  // The register's controls are made behind the dialog once it has painted; a user reads the
+  // dialog before choosing, so the click comes when they are there.
+  const double toControls =
+      TimeUntil([&] { return bool(app.FindMain().Child(FIRST_FIELD_ID + CONTROL_COUNT - 1)); }, start);
+  app.Settle();
+  figures["start-up to the register made behind the dialog"].handled.push_back(toControls);
+  figures["start-up to the register made behind the dialog"].painted.push_back(toControls);
   figures.barePrivateMb = std::max(figures.barePrivateMb, PeakPrivateMb(app.ProcessId()));
   const std::string title = std::string("Tarvellan - [") + ACCOUNT_NAME + "]";
   const double openStart = NowMs();
@@ -655,6 +662,7 @@ enum class Compare { Frame, Floor, Save, Start, Open, FindLimit, None };
 
 Compare CompareOf(const std::string& action) {
   if (action.find("saves") != std::string::npos) return Compare::Save;
+  if (action.rfind("start-up to the register", 0) == 0) return Compare::None;
   if (action.rfind("start-up", 0) == 0) return Compare::Start;
   if (action.rfind("the register shown", 0) == 0) return Compare::Open;
   if (action.rfind("Find Next", 0) == 0) return Compare::FindLimit;
