@@ -79,6 +79,13 @@ FirstByte FirstByteOf(char c) {
 
 bool HasZeroByte(std::uint32_t word) { return ((word - 0x01010101u) & ~word & 0x80808080u) != 0; }
 
+// Whether each of the four bytes is '0' to '9': a byte below '0' wraps to its high bit in the
+// subtraction, one above '9' reaches it in the addition (the borrows and carries between bytes
+// start only at such a byte, which already fails).
+bool AllDecimalDigits(std::uint32_t word) {
+  return (((word - 0x30303030u) | (word + 0x46464646u)) & 0x80808080u) == 0;
+}
+
 // The first place from at to last where field holds the search's first byte in either case;
 // past last when there is none. Four bytes are ruled out at a time: with the case bit set,
 // only the two cases of a letter (or the byte itself) equal the pattern's lower case.
@@ -110,7 +117,15 @@ std::string_view AmountSearchText(Amount value, SearchTextBuffer& buffer) {
 
 template <std::size_t N>
 std::string_view StoredText(const char (&field)[N]) {
-  return std::string_view(field, FieldLength(field));
+  // The length up to the first zero, four bytes at a time: every row of a search pays it.
+  std::size_t length = 0;
+  for (; length + 4 <= N; length += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, field + length, sizeof word);
+    if (HasZeroByte(word)) break;
+  }
+  while (length < N && field[length] != '\0') ++length;
+  return std::string_view(field, length);
 }
 
 }  // namespace
@@ -156,10 +171,10 @@ bool MayOccurInDateText(const SearchReach& reach, const TransactionRecord& recor
   if (record.dateKey[0] == '\0') return false;  // no date: an empty text, where nothing occurs
   if (reach.onlyDateCharacters) return true;
   // A damaged key shows its own bytes, whatever they are.
-  for (std::size_t i = 0; i + 1 < sizeof record.dateKey; ++i) {
-    if (record.dateKey[i] < '0' || record.dateKey[i] > '9') return true;
-  }
-  return false;
+  static_assert(sizeof record.dateKey == 9, "eight characters and a zero");
+  std::uint32_t words[2];
+  std::memcpy(words, record.dateKey, sizeof words);
+  return !AllDecimalDigits(words[0]) || !AllDecimalDigits(words[1]);
 }
 
 bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {

@@ -169,4 +169,14 @@ TEST(FieldSearchTextTest, OnlyTextsNoDateOrAmountCanHoldSkipTheirFormatting) {
     EXPECT_EQ(MayOccurInDateText(c.search, damaged), c.inDamagedDate) << c.search;
     EXPECT_FALSE(MayOccurInDateText(c.search, undated)) << c.search;
   }
+
+  // Any byte that is no digit, at any of the key's eight places, shows the key as damaged.
+  for (int place = 0; place < 8; ++place) {
+    for (int value = 1; value < 256; ++value) {
+      TransactionRecord record = dated;
+      record.dateKey[place] = static_cast<char>(value);
+      const bool digit = value >= '0' && value <= '9';
+      EXPECT_EQ(MayOccurInDateText("pay", record), !digit) << "byte " << value << " at " << place;
+    }
+  }
 }
