@@ -26,33 +26,35 @@ bool FoldedEqualAt(std::string_view field, std::size_t at, std::string_view sear
   return true;
 }
 
-// Below this size a hundredfold amount is off by less than 2e-4 of a cent in a double, far less
-// than the margin kept from a half cent, so its rounding to cents is certain.
-constexpr Amount CERTAIN_CENTS_LIMIT = 1e10;
+// Below this size (above every amount the register can show) a hundredfold amount fits 32 bits
+// and is off by less than 1e-6 of a cent in a double, far less than the margin kept from a half
+// cent, so its rounding to cents is certain. Thirty-two bits keep the conversion and the digits
+// in single instructions on a 32-bit processor.
+constexpr Amount CERTAIN_CENTS_LIMIT = 2e7;
 constexpr Amount HALF_CENT_MARGIN = 1e-3;
 
 // The whole cents "%1.2f" rounds |value| to, or 0 where that is not certain without printf: a
 // value near a half cent (printf rounds the exact binary value), one too large or not finite,
 // and one that rounds to no cents at all (whose sign printf keeps: "-0.00").
-std::uint64_t CertainCents(Amount value) {
+std::uint32_t CertainCents(Amount value) {
   const Amount magnitude = std::fabs(value);
   if (!(magnitude < CERTAIN_CENTS_LIMIT)) return 0;
   const Amount scaled = magnitude * 100;
-  const Amount whole = std::floor(scaled);
+  const std::uint32_t whole = static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled));  // scaled < 2^31
   const Amount fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < HALF_CENT_MARGIN) return 0;
-  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return whole + (fraction > 0.5 ? 1 : 0);
 }
 
 // "%1.2f" of a sign and a count of cents, written from the right.
-void WriteCents(bool negative, std::uint64_t cents, SearchTextBuffer& buffer) {
-  char digits[32];
+void WriteCents(bool negative, std::uint32_t cents, SearchTextBuffer& buffer) {
+  char digits[16];
   std::size_t at = sizeof digits;
   digits[--at] = '\0';
   digits[--at] = static_cast<char>('0' + cents % 10);
   digits[--at] = static_cast<char>('0' + cents / 10 % 10);
   digits[--at] = '.';
-  std::uint64_t units = cents / 100;
+  std::uint32_t units = cents / 100;
   do {
     digits[--at] = static_cast<char>('0' + units % 10);
     units /= 10;
@@ -108,7 +110,7 @@ std::string_view AmountSearchText(Amount value, SearchTextBuffer& buffer) {
   static_assert(SEARCH_TEXT_SIZE >= AMOUNT_TEXT_SIZE, "an amount text fits the buffer");
   // printf is most of a search's cost over the amounts: it is left only the cents it alone can
   // decide.
-  const std::uint64_t cents = CertainCents(value);
+  const std::uint32_t cents = CertainCents(value);
   if (cents != 0) WriteCents(value < 0, cents, buffer);
   else FormatAmount(value, buffer, AMOUNT_TEXT_SIZE);
   InsertThousandsCommas(buffer, AMOUNT_TEXT_SIZE);
