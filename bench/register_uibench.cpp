@@ -285,14 +285,16 @@ std::vector<FloorPart> MeasureFloorParts() {
   std::vector<FloorPart> parts;
   std::vector<HWND> controls;
   const DWORD editStyle = WS_BORDER | ES_AUTOHSCROLL;
+  // A new text in every control, then the paint of all of them.
+  auto setAndPaint = [&] {
+    char text[32];
+    nextText(text);
+    for (HWND control : controls) SetWindowTextA(control, text);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  };
 
   makeControls("EDIT", editStyle, font, controls);
-  parts.push_back({"set and paint (the floor)", timed([&] {
-                     char text[32];
-                     nextText(text);
-                     for (HWND control : controls) SetWindowTextA(control, text);
-                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-                   })});
+  parts.push_back({"set and paint (the floor)", timed(setAndPaint)});
   parts.push_back({"set only, each control's drawing off", timed([&] {
                      char text[32];
                      nextText(text);
@@ -321,21 +323,11 @@ std::vector<FloorPart> MeasureFloorParts() {
   destroy(controls);
 
   makeControls("EDIT", editStyle, nullptr, controls);
-  parts.push_back({"set and paint, the system font", timed([&] {
-                     char text[32];
-                     nextText(text);
-                     for (HWND control : controls) SetWindowTextA(control, text);
-                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-                   })});
+  parts.push_back({"set and paint, the system font", timed(setAndPaint)});
   destroy(controls);
 
   makeControls("STATIC", WS_BORDER | SS_LEFT | SS_NOPREFIX, font, controls);
-  parts.push_back({"set and paint, static controls", timed([&] {
-                     char text[32];
-                     nextText(text);
-                     for (HWND control : controls) SetWindowTextA(control, text);
-                     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-                   })});
+  parts.push_back({"set and paint, static controls", timed(setAndPaint)});
   destroy(controls);
 
   parts.push_back({"GDI alone: 135 ExtTextOut of the texts", timed([&] {
