@@ -66,6 +66,37 @@ TEST_F(Transactions, ACommandPostedDuringTheDateMessageLeavesTheFocusInTheUndate
   }
 }
 
+// A click in another column of the new row answers its empty date with the date message and lets
+// a command leave the row, undated, among the records. The next check that commits every row
+// shown refuses it: the focus goes to its date, so that the date the user types there gets the
+// command through.
+TEST_F(Transactions, AnUndatedNewRowLeftBehindGetsTheFocusWhenTheCheckRefusesIt) {
+  OpenWith(Items(5));
+  ClickCell(2, DESC_COL);
+  app().Command(CMD_NEW_TRANSACTION);
+  ClickCell(2, PAYMENT_COL);
+  EXPECT_TRUE(AnswerDateBox());
+  app().Command(CMD_VIEW_ALL);
+  EXPECT_TRUE(NoMessageBox());
+  ASSERT_TRUE(FocusIs(5, DATE_COL));
+  ASSERT_EQ(RowText(2).substr(0, 6), "||||||");
+
+  ClickCell(5, DESC_COL);
+  app().Press("End");
+  app().Type("x");
+  app().Command(CMD_VIEW_CURRENT);
+  EXPECT_TRUE(AnswerDateBox());
+  EXPECT_TRUE(FocusIs(2, DATE_COL));
+  app().Type("12/31/08");
+  app().Command(CMD_VIEW_CURRENT);
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_TRUE(app().MenuChecked(CMD_VIEW_CURRENT));
+  std::vector<TransactionRecord> rows = Items(5);
+  CopyText(rows[4].description, "Item 4x");
+  rows.insert(rows.begin(), Row("12/31/08", "", "", 0, 0));
+  EXPECT_EQ(Describe(FileRecords()), Describe(rows));
+}
+
 TEST_F(Transactions, NewTransactionOnTheEmptyBlankRowDoesNothing) {
   OpenWith({OPENING, Row("1/5/09", "", "A", 1, 0)});
   app().Press("Down");

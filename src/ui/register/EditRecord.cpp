@@ -47,6 +47,7 @@ EditRecord::EditRecord(int32_t firstId)
       m_FocusField(DATE_FLD),
       m_PrevFocusField(DATE_FLD),
       m_ErrorFlag(0),
+      m_ErrorField(DATE_FLD),
       m_ShownMark('\0'),
       m_ShownPayment(0),
       m_ShownDeposit(0) {

@@ -59,6 +59,7 @@ class EditRecord {
   int32_t m_PrevFocusField;  // m_FocusField when the current key event arrived
   std::unique_ptr<EditWindw> Fields[FIELDS_PER_ROW];
   int32_t m_ErrorFlag;  // set by GetInput when it rejects the row
+  int32_t m_ErrorField;  // the field GetInput last rejected the row for
   char m_ShownMark;  // the mark and amounts ShowRecord last showed (0 after ClearRow):
   double m_ShownPayment;  // what the row stands for until the user changes it
   double m_ShownDeposit;

@@ -141,9 +141,11 @@ bool RunAmountStep(EditRecord& row, bool& amountNotZero) {
 
 // --- GetInput's steps ---------------------------------------------------------------------------
 
-int32_t Rejected(EditRecord& row) {
+// field is the one the rejection concerns: the user corrects the row there.
+int32_t Rejected(EditRecord& row, int32_t field) {
   row.m_InputStatus = DATE_NOT_VALID;
   row.m_ErrorFlag = 1;
+  row.m_ErrorField = field;
   return 1;
 }
 
@@ -191,9 +193,10 @@ void ReadNumAndDescription(EditRecord& row, TransactionRecord& record) {
   CopyText(record.description, row.Fields[DESC_FLD]->ReadText(FIELD_READ_CHARS));
 }
 
-// Both amount fields into the row's copies; false when one is rejected.
-bool ReadAmounts(EditRecord& row, TransactionRecord& record) {
+// Both amount fields into the row's copies; false when one is rejected (left in rejected).
+bool ReadAmounts(EditRecord& row, TransactionRecord& record, int32_t& rejected) {
   for (int32_t field = PAYMENT_FLD; field <= DEPOSIT_FLD; ++field) {
+    rejected = field;
     FieldText text;
     row.Fields[field]->GetInput(text);
     const Amount stored = AmountOf(record, field);
@@ -222,7 +225,7 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
   if (result != BALANCES_OK) {
     TellBalanceProblem(result);
     StoreAmount(record, dropped, CopyOf(row, dropped));
-    return Rejected(row);
+    return Rejected(row, kept);
   }
   if (!oneTyped) row.Fields[dropped]->SetText("");
   row.m_Payment = 0;
@@ -233,9 +236,11 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
 // The steps write into the record as they go: a row rejected at its amounts already has its
 // new mark, date, number and description.
 int32_t ReadRowInto(EditRecord& row, TransactionRecord& record) {
-  if (!ReadMark(row, record) || !ReadDate(row, record)) return Rejected(row);
+  if (!ReadMark(row, record)) return Rejected(row, R_FLD);
+  if (!ReadDate(row, record)) return Rejected(row, DATE_FLD);
   ReadNumAndDescription(row, record);
-  if (!ReadAmounts(row, record)) return Rejected(row);
+  int32_t amountField = PAYMENT_FLD;
+  if (!ReadAmounts(row, record, amountField)) return Rejected(row, amountField);
   return KeepOneAmount(row, record);
 }
 

@@ -488,11 +488,14 @@ bool EditGrid::DiscardBlankTail() {
 bool EditGrid::ValidateAll() {
   if (!AccountIsOpen) return true;
   if (FocusRecord().CheckDate() == DATE_VALID) {
-    bool accepted = true;
-    for (int32_t row = 0; row < GRID_ROWS && ShowsNode(row) && accepted; ++row) {
-      accepted = Commit(*this, row);
+    for (int32_t row = 0; row < GRID_ROWS && ShowsNode(row); ++row) {
+      if (Commit(*this, row)) continue;
+      // A row other than the focus row was refused (an undated New Transaction row the focus has
+      // left): the focus goes to the field concerned, where the user can correct it.
+      FocusCell(row, row == m_Focus ? -1 : editR[row]->m_ErrorField);
+      return false;
     }
-    if (accepted) return true;
+    return true;
   }
   RestoreFocus(*this);
   return false;
