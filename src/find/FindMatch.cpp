@@ -179,10 +179,6 @@ bool MayOccurInDateText(const SearchReach& reach, const TransactionRecord& recor
   return !AllDecimalDigits(words[0]) || !AllDecimalDigits(words[1]);
 }
 
-bool MayOccurInDateText(std::string_view search, const TransactionRecord& record) {
-  return MayOccurInDateText(ReachOf(search), record);
-}
-
 bool IsWholeWord(std::string_view field, std::string_view search, int position) {
   if (search.empty() || position < 0) return false;
   const std::size_t begin = static_cast<std::size_t>(position);

@@ -29,17 +29,15 @@ bool IsWholeWord(std::string_view field, std::string_view search, int position);
 // commas and a minus sign: a search with any other character skips formatting the amounts.
 bool MayOccurInAmountText(std::string_view search);
 
-// Whether search can occur in the date text shown for this key: a key of eight digits shows
-// only digits and slashes, so a search with any other character needs no date formatted.
-bool MayOccurInDateText(std::string_view search, const TransactionRecord& record);
-
 // What a search text can occur in, decided once per search rather than once per row.
 struct SearchReach {
   bool inAmounts = true;  // MayOccurInAmountText
   bool onlyDateCharacters = true;  // digits and slashes only: may occur in any date shown
 };
 SearchReach ReachOf(std::string_view search);
-// MayOccurInDateText for the search whose reach this is.
+// Whether the search whose reach this is can occur in the date text shown for this key: a key of
+// eight digits shows only digits and slashes, so a search with any other character needs no date
+// formatted.
 bool MayOccurInDateText(const SearchReach& reach, const TransactionRecord& record);
 
 // Room for the texts Find formats itself: a date or an amount with its commas.

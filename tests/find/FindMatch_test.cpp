@@ -165,9 +165,9 @@ TEST(FieldSearchTextTest, OnlyTextsNoDateOrAmountCanHoldSkipTheirFormatting) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MayOccurInAmountText(c.search), c.inAmount) << c.search;
-    EXPECT_EQ(MayOccurInDateText(c.search, dated), c.inDate) << c.search;
-    EXPECT_EQ(MayOccurInDateText(c.search, damaged), c.inDamagedDate) << c.search;
-    EXPECT_FALSE(MayOccurInDateText(c.search, undated)) << c.search;
+    EXPECT_EQ(MayOccurInDateText(ReachOf(c.search), dated), c.inDate) << c.search;
+    EXPECT_EQ(MayOccurInDateText(ReachOf(c.search), damaged), c.inDamagedDate) << c.search;
+    EXPECT_FALSE(MayOccurInDateText(ReachOf(c.search), undated)) << c.search;
   }
 
   // Any byte that is no digit, at any of the key's eight places, shows the key as damaged.
@@ -176,7 +176,7 @@ TEST(FieldSearchTextTest, OnlyTextsNoDateOrAmountCanHoldSkipTheirFormatting) {
       TransactionRecord record = dated;
       record.dateKey[place] = static_cast<char>(value);
       const bool digit = value >= '0' && value <= '9';
-      EXPECT_EQ(MayOccurInDateText("pay", record), !digit) << "byte " << value << " at " << place;
+      EXPECT_EQ(MayOccurInDateText(ReachOf("pay"), record), !digit) << "byte " << value << " at " << place;
     }
   }
 }
