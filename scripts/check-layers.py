@@ -23,7 +23,7 @@ import tempfile
 LAYER = {
     "ui/framework": 0,
     "values": 1, "data": 1,
-    "find": 2, "accessories": 2,
+    "find": 2, "accessories": 2, "import": 2,
     "accounts": 3, "ui/register": 3,
 }
 FREE = {"shell", "resources"}
