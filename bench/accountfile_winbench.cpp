@@ -12,7 +12,7 @@
 #include "data/AccountFile.h"
 #include "data/AccountFileCore.h"
 #include "data/TransactionList.h"
-#include "ui/framework/UserSeam.h"
+#include "framework/UserSeam.h"
 
 namespace {
 constexpr int RUNS = 7;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "find/FindEngine.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/DateEntry.h"
 
 namespace {

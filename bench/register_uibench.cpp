@@ -24,9 +24,9 @@
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/register/RegisterLayout.h"
+#include "base/BoundedText.h"
+#include "framework/DialogIds.h"
+#include "register/RegisterLayout.h"
 #include "values/DateEntry.h"
 
 using namespace e2e;

@@ -3,8 +3,8 @@
 
 #include "accessories/HotLinkText.h"
 #include "resources/MakerSettings.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
 
 namespace {
 

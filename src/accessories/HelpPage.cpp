@@ -5,7 +5,7 @@
 
 #include "resources/MakerSettings.h"
 #include "accessories/ShellOpen.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 namespace {
 bool IsFile(const char* path) {

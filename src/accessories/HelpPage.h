@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "shell/PathLimits.h"
+#include "base/PathLimits.h"
 
 using HelpPageText = char[PATH_BUFFER_SIZE];
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accessories/ShellOpen.h"
-#include "ui/framework/GdiGuards.h"
+#include "framework/GdiGuards.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <windows.h>
 
 #include "data/TransactionList.h"
-#include "accounts/OpenAccountState.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "data/OpenAccountState.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 int BalanceState = BALANCE_DECLINED;
 Amount StatementDifference = 0;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/Amount.h"
 #include "values/Numbers.h"
 

@@ -6,14 +6,14 @@
 
 #include <cstring>
 
-#include "ui/framework/ModalDialogSupport.h"
-#include "accounts/OpenAccountState.h"
+#include "framework/ModalDialogSupport.h"
+#include "data/OpenAccountState.h"
 #include "data/AccountFile.h"
 #include "data/DataFile.h"
-#include "shell/BoundedText.h"
-#include "shell/DataFolders.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/UserSeam.h"
+#include "base/BoundedText.h"
+#include "base/DataFolders.h"
+#include "framework/DialogRunner.h"
+#include "framework/UserSeam.h"
 
 namespace {
 

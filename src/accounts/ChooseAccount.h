@@ -1,6 +1,6 @@
 // The account lists: every slot that holds a readable file, shown for opening or deleting.
 #pragma once
-#include "shell/PathLimits.h"
+#include "base/PathLimits.h"
 
 constexpr char OPEN_ACCOUNT_PURPOSE[] = "OPEN EXISTING ACCOUNT";
 constexpr char DELETE_ACCOUNT_PURPOSE[] = "DELETE EXISTING ACCOUNT";

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "accounts/ChooseAccount.h"
-#include "ui/framework/ModalDialogSupport.h"
+#include "framework/ModalDialogSupport.h"
 #include "accounts/OpenAccount.h"
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "data/AccountInfoCore.h"
 #include "data/Options.h"
-#include "shell/StartupDialog.h"
-#include "ui/framework/DialogRunner.h"
+#include "framework/DialogRunner.h"
 
 namespace {
 
@@ -61,17 +60,18 @@ void ForgetDeletedOpenAccount() {
   CloseAccount();
   std::memset(g_Options.record.recentPath, 0, sizeof g_Options.record.recentPath);
   RequestedAccountPath[0] = '\0';
-  RunAccountDialog(g_hWnd);
 }
 
 }  // namespace
 
-void DeleteAccount() {
+bool DeleteAccount() {
   char chosen[PATH_BUFFER_SIZE];
-  if (!ChooseAccount(DELETE_ACCOUNT_PURPOSE, chosen)) return;
+  if (!ChooseAccount(DELETE_ACCOUNT_PURPOSE, chosen)) return false;
   DeleteVerification verification = {chosen};
   if (RunModalDialog(g_hWnd, DLG_DELETE_VERIFY, DeleteVerifyProc, reinterpret_cast<LPARAM>(&verification)) !=
       IDOK)
-    return;
-  if (std::strcmp(chosen, CurrentAccountPath) == 0) ForgetDeletedOpenAccount();
+    return false;
+  if (std::strcmp(chosen, CurrentAccountPath) != 0) return false;
+  ForgetDeletedOpenAccount();
+  return true;
 }

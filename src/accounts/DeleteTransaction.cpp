@@ -4,13 +4,13 @@
 
 #include <windows.h>
 
-#include "accounts/OpenAccount.h"
-#include "accounts/OpenAccountState.h"
+#include "register/SaveAccount.h"
+#include "data/OpenAccountState.h"
 #include "data/TransactionList.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/register/EditGrid.h"
-#include "ui/register/GridState.h"
-#include "ui/register/MainWindowShared.h"
+#include "framework/UserSeam.h"
+#include "register/EditGrid.h"
+#include "register/GridState.h"
+#include "register/MainWindowShared.h"
 
 namespace {
 // Deleting the record in the top row: the top moves to a record the view still shows.

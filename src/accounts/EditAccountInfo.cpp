@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "accounts/AccountBackups.h"
-#include "accounts/OpenAccountState.h"
+#include "data/AccountBackups.h"
+#include "data/OpenAccountState.h"
 #include "data/AccountInfo.h"
 #include "data/AccountInfoCore.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
-#include "ui/framework/UserSeam.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
+#include "framework/UserSeam.h"
 
 namespace {
 

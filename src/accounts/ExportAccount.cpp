@@ -6,16 +6,16 @@
 #include <string>
 
 #include "accounts/ExportFileName.h"
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "data/CsvExport.h"
 #include "data/QifExport.h"
 #include "data/SafeSave.h"
 #include "data/TransactionList.h"
-#include "shell/BoundedText.h"
-#include "shell/DataFolders.h"
-#include "ui/framework/CommonDialogs.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "base/BoundedText.h"
+#include "base/DataFolders.h"
+#include "framework/CommonDialogs.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 SaveFileDialogSeam g_SaveFileDialogSeam = ShowSaveAsDialog;
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 namespace {
 bool NotAllowedInFileName(unsigned char c) { return c < 0x20 || std::strchr("\\/:*?\"<>|", c) != nullptr; }

@@ -1,10 +1,10 @@
 // The name, ending-balance and date dialogs of a new account: one procedure, three checks.
 #include "accounts/NewAccountDialogs.h"
 
-#include "ui/framework/ModalDialogSupport.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/UserSeam.h"
+#include "framework/ModalDialogSupport.h"
+#include "base/BoundedText.h"
+#include "framework/DialogRunner.h"
+#include "framework/UserSeam.h"
 #include "values/Amount.h"
 #include "values/DateEntry.h"
 #include "values/DateError.h"

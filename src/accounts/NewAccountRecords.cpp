@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 ACCOUNTDATA BuildNewAccountHeader(const StatementFacts& statement) {
   ACCOUNTDATA header;

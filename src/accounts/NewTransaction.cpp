@@ -2,12 +2,12 @@
 // focus row, with the focus on its date. It is sorted into place once it has a date.
 #include "accounts/NewTransaction.h"
 
-#include "accounts/OpenAccount.h"
-#include "accounts/OpenAccountState.h"
+#include "register/SaveAccount.h"
+#include "data/OpenAccountState.h"
 #include "data/TransactionList.h"
-#include "ui/register/EditGrid.h"
-#include "ui/register/GridState.h"
-#include "ui/register/MainWindowShared.h"
+#include "register/EditGrid.h"
+#include "register/GridState.h"
+#include "register/MainWindowShared.h"
 
 void NewTransaction() {
   if (!AccountIsOpen) return;

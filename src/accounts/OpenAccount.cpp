@@ -3,19 +3,19 @@
 
 #include <cstring>
 
-#include "accounts/AccountBackups.h"
+#include "data/AccountBackups.h"
 #include "accounts/ChooseAccount.h"
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "accounts/RegisterDisplay.h"
 #include "data/AccountFile.h"
 #include "data/AccountInfo.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
-#include "shell/BoundedText.h"
-#include "ui/register/CloseCheck.h"
-#include "ui/register/EditGrid.h"
-#include "ui/register/GridState.h"
-#include "ui/register/MainWindowShared.h"
+#include "base/BoundedText.h"
+#include "register/CloseCheck.h"
+#include "register/EditGrid.h"
+#include "register/GridState.h"
+#include "register/MainWindowShared.h"
 
 namespace {
 

@@ -5,10 +5,5 @@
 // list when it is empty; does nothing when it holds "new". Success shows as AccountIsOpen.
 void OpenAccount();
 
-// Moves the edited row into place and writes the account file and its account-info file;
-// RowsModified stays set only when the account file could not be written. With no account open
-// it only says so ("File Error").
-void SaveAccount();
-
 // Empties the grid, the register and the title; no file is touched.
 void CloseAccount();

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "data/Options.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
-#include "ui/framework/UserSeam.h"
+#include "base/BoundedText.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
+#include "framework/UserSeam.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "ui/framework/DialogIds.h"
+#include "framework/DialogIds.h"
 
 constexpr std::size_t PASSWORD_CHARS = 8;  // what the options file keeps
 // A box takes more than a password may have, so a long one is refused instead of cut.

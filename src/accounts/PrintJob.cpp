@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ui/framework/ModalDialogSupport.h"
+#include "framework/ModalDialogSupport.h"
 #include "accounts/PrintLayout.h"
-#include "ui/framework/DialogRunner.h"
+#include "framework/DialogRunner.h"
 
 namespace {
 // One job runs at a time: the dialog and the Cancel seen by the abort procedure.

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "accounts/PrintRows.h"
-#include "ui/framework/GdiGuards.h"
+#include "framework/GdiGuards.h"
 
 class PrintLayout {
  public:

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "ui/framework/ModalDialogSupport.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
+#include "base/BoundedText.h"
+#include "framework/DialogRunner.h"
 #include "values/DateError.h"
 
 namespace {

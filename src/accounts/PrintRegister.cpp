@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "accounts/PrintJob.h"
 #include "accounts/PrintRangeDialog.h"
 #include "data/TransactionList.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/CommonDialogs.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "base/BoundedText.h"
+#include "framework/CommonDialogs.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 namespace {
 bool RunSystemPrintDialog(PRINTDLGA& dialog, DWORD& error) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/TransactionList.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/Amount.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "data/TransactionList.h"
 #include "find/FindDialog.h"
 #include "resources/resource.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/register/MenuCommands.h"
-#include "ui/framework/OwnerWindow.h"
+#include "framework/UserSeam.h"
+#include "register/RegisterRefresh.h"
+#include "framework/OwnerWindow.h"
 
 void SelectCurrentView() {
   g_Register.SetView(RegisterView::Current);

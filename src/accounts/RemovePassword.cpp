@@ -3,8 +3,8 @@
 #include "accounts/PasswordCommands.h"
 #include "accounts/PasswordEntry.h"
 #include "accounts/StartupPassword.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 namespace {
 constexpr char REMOVE_TITLE[] = "Remove Password";

@@ -6,16 +6,16 @@
 #include <new>
 #include <vector>
 
-#include "accounts/AccountBackups.h"
+#include "data/AccountBackups.h"
 #include "accounts/NewAccountDialogs.h"
-#include "accounts/OpenAccountState.h"
+#include "data/OpenAccountState.h"
 #include "data/DataFile.h"
 #include "data/FileHandle.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "base/BoundedText.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
+#include "framework/UserSeam.h"
+#include "register/MainWindowShared.h"
 
 namespace {
 

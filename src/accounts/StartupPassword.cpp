@@ -4,8 +4,8 @@
 
 #include "accounts/PasswordEntry.h"
 #include "data/Options.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/ModalDialogSupport.h"
+#include "framework/DialogRunner.h"
+#include "framework/ModalDialogSupport.h"
 
 namespace {
 

@@ -1,14 +1,10 @@
 # Sources of src/accounts: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintRows.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/UserAction.cpp
 )
 list(APPEND WIN32_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChangePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
@@ -29,6 +25,5 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RegisterDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemovePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenameAccount.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SaveAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartupPassword.cpp
 )

@@ -7,9 +7,9 @@
 #include "data/AccountFileCore.h"
 #include "data/DataFile.h"
 #include "data/TransactionList.h"
-#include "shell/Log.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "base/Log.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 namespace {
 // A save writes the file a block at a time from the rows, so it never holds a second copy of a

@@ -7,7 +7,7 @@
 #include "data/Serializer.h"
 #include "data/StreamExceptions.h"
 #include "data/StreamFile.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace {
 // The info file of the open account when it existed but could not be read (another program held

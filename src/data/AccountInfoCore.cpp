@@ -7,7 +7,7 @@
 #include "data/ErrorReporter.h"
 #include "data/Serializer.h"
 #include "data/StreamExceptions.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 const char VERSION_TEXT[] = "VELDRAMX";
 const int32_t ms_VersionNumber = static_cast<int32_t>(0xEF11ABCDu);

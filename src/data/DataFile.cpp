@@ -6,11 +6,11 @@
 
 #include "data/AccountFileCore.h"
 #include "data/FaultCountdown.h"
-#include "shell/BoundedText.h"
-#include "shell/Log.h"
-#include "shell/PathLimits.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/framework/OwnerWindow.h"
+#include "base/BoundedText.h"
+#include "base/Log.h"
+#include "base/PathLimits.h"
+#include "framework/UserSeam.h"
+#include "framework/OwnerWindow.h"
 
 DataFile g_DataFile;
 ReadFaults g_ReadFaults;

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "shell/BoundedText.h"
-#include "shell/Log.h"
-#include "shell/PathLimits.h"
-#include "ui/framework/UserSeam.h"
+#include "base/BoundedText.h"
+#include "base/Log.h"
+#include "base/PathLimits.h"
+#include "framework/UserSeam.h"
 
 namespace {
 struct ModeRules {

@@ -7,7 +7,7 @@
 #include "data/ErrorReporter.h"
 #include "data/Serializer.h"
 #include "data/StreamExceptions.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 void DeSerializer::GetBytes(void* bytes, uint32_t count, const char* where) {
   uint32_t read = 0;

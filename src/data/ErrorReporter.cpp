@@ -3,7 +3,7 @@
 #include "data/ErrorReporter.h"
 
 #include "data/StreamExceptions.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace {
 const char* SeverityPrefix(int32_t severity) {

@@ -6,9 +6,9 @@
 
 #include "data/DataFileBase.h"
 #include "data/OptionsCore.h"
-#include "shell/BoundedText.h"
-#include "shell/Log.h"
-#include "shell/PathLimits.h"
+#include "base/BoundedText.h"
+#include "base/Log.h"
+#include "base/PathLimits.h"
 #include "values/DateEntry.h"
 
 OPTIONS_INIT g_Options;

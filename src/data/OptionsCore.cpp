@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 const unsigned char OPTIONS_KEY[PASSWORD_FIELD_SIZE] = {0x5B, 0x17, 0xC3, 0x2E, 0x91, 0x4D, 0xA8, 0x36, 0x72};
 

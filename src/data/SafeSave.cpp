@@ -6,7 +6,7 @@
 
 #include "data/FaultCountdown.h"
 #include "data/SavePause.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 SaveFaults g_SaveFaults;
 

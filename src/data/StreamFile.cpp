@@ -2,7 +2,7 @@
 #include "data/StreamFile.h"
 
 #include "data/StreamExceptions.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 StreamFile::~StreamFile() {
   if (m_hFile.valid() && !m_hFile.Close())

@@ -2,11 +2,13 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountFileCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountInfoCore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CsvExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionsCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QifExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunningBalances.cpp
@@ -15,6 +17,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TransactionList.cpp
 )
 list(APPEND WIN32_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFile.cpp

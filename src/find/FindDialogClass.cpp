@@ -4,10 +4,10 @@
 
 #include "find/FindDialog.h"
 #include "find/FindDialogState.h"
-#include "shell/Log.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/framework/PlaceDialog.h"
-#include "ui/framework/OwnerWindow.h"
+#include "base/Log.h"
+#include "framework/DialogIds.h"
+#include "framework/PlaceDialog.h"
+#include "framework/OwnerWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // FindDialog: the modeless Find dialog (dialog 20) on DialogBaseClass. "Find Next" sends the
 // registered find message to its owner; it never searches by itself.
 #pragma once
-#include "ui/framework/DialogBaseClass.h"
+#include "framework/DialogBaseClass.h"
 
 class FindDialog : public DialogBaseClass {
  public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/Amount.h"
 #include "values/DateEntry.h"
 

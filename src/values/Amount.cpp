@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/Numbers.h"
 
 namespace {

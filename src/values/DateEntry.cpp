@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "shell/BoundedText.h"
-#include "shell/Log.h"
+#include "base/BoundedText.h"
+#include "base/Log.h"
 #include "values/Numbers.h"
 
 DateEntry g_DateEntry;

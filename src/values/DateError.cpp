@@ -1,7 +1,7 @@
 // Shows the "Incorrect Date Format" message box through the message box seam.
 #include "values/DateError.h"
 
-#include "ui/framework/UserSeam.h"
+#include "framework/UserSeam.h"
 
 void ShowDateError(HWND owner, int variant) {
   DateErrorText text;

@@ -2,7 +2,7 @@
 // accepted date forms.
 #include "values/DateErrorCore.h"
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 void BuildDateErrorText(int variant, const char* helpText, DateErrorText& out) {
   if (helpText == nullptr) helpText = "";

@@ -9,7 +9,7 @@
 #include "accessories/ShellHandlers.h"
 #include "find/UiAccount.h"
 #include "resources/resource.h"
-#include "ui/framework/DialogIds.h"
+#include "framework/DialogIds.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "accessories/HotLinkText.h"
 #include "resources/MakerSettings.h"
 #include "accessories/ShellOpen.h"
-#include "ui/framework/DialogRunner.h"
-#include "ui/framework/DialogTables.h"
-#include "ui/framework/UserSeam.h"
-#include "ui/register/MainWindowShared.h"
+#include "framework/DialogRunner.h"
+#include "framework/DialogTables.h"
+#include "framework/UserSeam.h"
+#include "register/MainWindowShared.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "accessories/ShellOpen.h"
-#include "ui/framework/DialogIds.h"
+#include "framework/DialogIds.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "support/AccountFileBuilder.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/register/RegisterLayout.h"
+#include "framework/DialogIds.h"
+#include "register/RegisterLayout.h"
 
 namespace accounts_ui {
 

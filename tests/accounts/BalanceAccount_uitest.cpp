@@ -1,6 +1,6 @@
 // Balancing through the real program: the question, the statement dialog with its check, and
 // the report for a balanced account, a difference either way and a difference too large.
-#include "ui/register/EditingTestSupport.h"
+#include "register/EditingTestSupport.h"
 
 using namespace editing_test;
 

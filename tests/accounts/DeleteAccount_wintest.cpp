@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "accounts/AccountTestSupport.h"
+#include "app/StartupDialog.h"
 #include "resources/resource.h"
 
 namespace accounts_test {
@@ -36,7 +37,7 @@ TEST_F(DeleteWithAccounts, DeletingAnotherAccountLeavesTheWindowUntouched) {
                                EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "SAMPLE.TVL");
                              },
                              Click(IDOK)});
-  DeleteAccount();
+  EXPECT_FALSE(DeleteAccount());
   EXPECT_FALSE(Exists(Slot(SAMPLE_SLOT)));
   EXPECT_FALSE(Exists(InfoFile("SAMPLEI.TVL")));
   EXPECT_TRUE(Exists(Slot(NEW_ACCOUNT_SLOT)));
@@ -51,7 +52,7 @@ TEST_F(DeleteWithAccounts, AFileThatCannotBeDeletedIsNotToldOfAndIsListedAgain) 
   std::optional<FileHeldOpen> held;
   Expect(DLG_DELETE_ACCOUNT, {SelectListItem(IDC_ACCOUNT_LIST, 1), Click(IDOK)});
   Expect(DLG_DELETE_VERIFY, {[&held, this](HWND) { held.emplace(Slot(SAMPLE_SLOT)); }, Click(IDOK)});
-  DeleteAccount();
+  EXPECT_FALSE(DeleteAccount());
   ASSERT_TRUE(held && held->held());
   EXPECT_TRUE(g_Messages.empty());
   EXPECT_TRUE(Exists(Slot(SAMPLE_SLOT)));
@@ -61,13 +62,13 @@ TEST_F(DeleteWithAccounts, AFileThatCannotBeDeletedIsNotToldOfAndIsListedAgain) 
   Expect(DLG_DELETE_ACCOUNT,
          {[](HWND d) { EXPECT_EQ(SendDlgItemMessageA(d, IDC_ACCOUNT_LIST, LB_GETCOUNT, 0, 0), 2); },
           Click(IDCANCEL)});
-  DeleteAccount();
+  EXPECT_FALSE(DeleteAccount());
 }
 
 TEST_F(DeleteWithAccounts, CancelInTheVerificationDeletesNothing) {
   Expect(DLG_DELETE_ACCOUNT, {Click(IDOK)});
   Expect(DLG_DELETE_VERIFY, {Click(IDCANCEL)});
-  DeleteAccount();
+  EXPECT_FALSE(DeleteAccount());
   EXPECT_TRUE(Exists(Slot(NEW_ACCOUNT_SLOT)));
   EXPECT_TRUE(Exists(InfoFile("CHECK1I.TVL")));
   EXPECT_TRUE(AccountIsOpen);
@@ -83,7 +84,8 @@ TEST_F(DeleteWithAccounts, DeletingTheOpenAccountEmptiesTheWindowAndForgetsIt) {
                          EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_STARTUP_OPEN));
                        },
                        Click(IDCANCEL)});
-  DeleteAccount();
+  ASSERT_TRUE(DeleteAccount());  // the open account: the caller leads on to the Account dialog
+  RunAccountDialog(g_hWnd);
   EXPECT_FALSE(Exists(Slot(NEW_ACCOUNT_SLOT)));
   EXPECT_FALSE(Exists(InfoFile("CHECK1I.TVL")));
   EXPECT_FALSE(AccountIsOpen);
@@ -101,7 +103,8 @@ TEST_F(DeleteWithAccounts, AfterDeletingTheOpenAccountAnotherCanBeOpened) {
   Expect(DLG_DELETE_VERIFY, {Click(IDOK)});
   Expect(DLG_ACCOUNT, {Click(IDC_STARTUP_OPEN)});
   Expect(DLG_OPEN_ACCOUNT, {[](HWND d) { EXPECT_EQ(TextOf(d, IDC_FILE_NAME), "SAMPLE.TVL"); }, Click(IDOK)});
-  DeleteAccount();
+  ASSERT_TRUE(DeleteAccount());  // the open account: the caller leads on to the Account dialog
+  RunAccountDialog(g_hWnd);
   EXPECT_TRUE(AccountIsOpen);
   EXPECT_EQ(Title(), "Tarvellan - [Sample Account]");
   EXPECT_TRUE(g_MainCommands.empty());

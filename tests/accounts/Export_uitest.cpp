@@ -14,7 +14,7 @@
 #include "data/ExportFixture.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
-#include "ui/register/RegisterLayout.h"
+#include "register/RegisterLayout.h"
 
 using namespace e2e;
 

@@ -1,7 +1,7 @@
 // New Transaction and Delete Transaction through the real program: where the new row goes and
 // how it is sorted once dated, which row keeps the focus after a deletion, the last-row rule,
 // and the file written at once.
-#include "ui/register/EditingTestSupport.h"
+#include "register/EditingTestSupport.h"
 
 using namespace editing_test;
 

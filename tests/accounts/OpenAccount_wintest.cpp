@@ -1,6 +1,7 @@
 // Opening accounts: the account list in slot order, what a chosen file turns into on screen, and
 // the files that cannot be opened.
 #include "accounts/OpenAccount.h"
+#include "register/SaveAccount.h"
 
 #include "accounts/AccountTestSupport.h"
 #include "accounts/ChooseAccount.h"

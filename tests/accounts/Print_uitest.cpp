@@ -13,9 +13,9 @@
 #include "data/ExportFixture.h"
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "support/AccountFileBuilder.h"
-#include "ui/framework/DialogIds.h"
+#include "framework/DialogIds.h"
 
 using namespace e2e;
 

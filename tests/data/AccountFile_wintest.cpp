@@ -12,7 +12,7 @@
 #include "data/FileTestSupport.h"
 #include "data/TransactionList.h"
 #include "support/AccountFileBuilder.h"
-#include "ui/register/MainWindowShared.h"
+#include "register/MainWindowShared.h"
 
 using filetest::Bytes;
 

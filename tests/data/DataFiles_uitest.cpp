@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/register/EditingTestSupport.h"
+#include "register/EditingTestSupport.h"
 
 namespace editing_test {
 namespace {

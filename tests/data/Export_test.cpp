@@ -10,7 +10,7 @@
 #include "data/QifExport.h"
 #include "data/TransactionList.h"
 #include "data/ExportFixture.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 
 namespace {
 

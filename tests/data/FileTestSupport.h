@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/UserSeam.h"
+#include "framework/UserSeam.h"
 
 namespace filetest {
 

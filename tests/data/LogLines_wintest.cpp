@@ -9,7 +9,7 @@
 #include "data/AccountInfo.h"
 #include "data/DataFile.h"
 #include "data/FileTestSupport.h"
-#include "shell/Log.h"
+#include "base/Log.h"
 
 namespace {
 // Makes the log's folder for one test when it is missing, and removes what it made.

@@ -11,8 +11,8 @@
 
 #include "e2e/driver/Driver.h"
 #include "resources/resource.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/register/RegisterLayout.h"
+#include "framework/DialogIds.h"
+#include "register/RegisterLayout.h"
 
 namespace e2e {
 namespace {

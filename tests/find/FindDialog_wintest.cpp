@@ -7,9 +7,9 @@
 #include <string>
 
 #include "find/FindDialogState.h"
-#include "ui/register/GridFindTarget.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/framework/FrameworkTestSupport.h"
+#include "register/GridFindTarget.h"
+#include "framework/DialogIds.h"
+#include "framework/FrameworkTestSupport.h"
 
 namespace {
 

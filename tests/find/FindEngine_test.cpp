@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "support/AccountFileBuilder.h"
 #include "values/Amount.h"
 #include "values/DateEntry.h"

@@ -13,7 +13,7 @@
 #include "data/AccountInfoCore.h"
 #include "data/ByteChannel.h"
 #include "data/Serializer.h"
-#include "ui/register/EditingTestSupport.h"
+#include "register/EditingTestSupport.h"
 
 namespace proofs {
 

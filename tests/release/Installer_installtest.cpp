@@ -21,8 +21,8 @@
 #include "data/OptionsCore.h"
 #include "e2e/driver/Driver.h"
 #include "find/UiAccount.h"
-#include "shell/BoundedText.h"
-#include "ui/framework/DialogIds.h"
+#include "base/BoundedText.h"
+#include "framework/DialogIds.h"
 
 namespace {
 

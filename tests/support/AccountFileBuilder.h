@@ -11,7 +11,7 @@
 
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/DateEntry.h"
 
 namespace fixture {

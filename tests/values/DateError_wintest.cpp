@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/framework/UserSeam.h"
+#include "framework/UserSeam.h"
 
 namespace {
 

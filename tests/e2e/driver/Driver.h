@@ -49,7 +49,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/framework/DialogIds.h"
+#include "framework/DialogIds.h"
 
 namespace e2e {
 

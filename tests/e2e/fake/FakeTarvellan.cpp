@@ -12,8 +12,8 @@
 
 #include "FakeIds.h"
 #include "resources/resource.h"
-#include "ui/framework/DialogIds.h"
-#include "ui/register/RegisterLayout.h"
+#include "framework/DialogIds.h"
+#include "register/RegisterLayout.h"
 
 namespace {
 

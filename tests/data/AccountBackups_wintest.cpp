@@ -1,0 +1,87 @@
+// Backups on real files: both files copied whole under the names of their minute, a taken minute
+// numbered on, ten of each kept, other accounts' backups left alone, a failure reported and
+// nothing half-made left behind.
+#include "data/AccountBackups.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/FileTestSupport.h"
+
+using filetest::Bytes;
+
+namespace {
+
+SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute) {
+  SYSTEMTIME time = {};
+  time.wYear = year;
+  time.wMonth = month;
+  time.wDay = day;
+  time.wHour = hour;
+  time.wMinute = minute;
+  return time;
+}
+
+class AccountBackups : public filetest::FileTest {
+ protected:
+  void SetUp() override {
+    filetest::FileTest::SetUp();
+    backups = folder + "Backups\\";
+    filetest::WriteAll(PathOf("CHECK1.TVL"), ACCOUNT);
+    filetest::WriteAll(PathOf("CHECK1I.TVL"), INFO);
+  }
+  std::vector<std::string> Backups() {
+    std::vector<std::string> names = filetest::ListFolder(backups);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  const Bytes ACCOUNT = Bytes(128 + 3 * 128, 0xFE);
+  const Bytes INFO = Bytes(44, 0x11);
+  std::string backups;
+};
+
+TEST_F(AccountBackups, BothFilesAreCopiedWholeAndATakenMinuteIsNumberedOn) {
+  ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
+  EXPECT_EQ(Backups(),
+            (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1I 2026-12-21 0930.TVL"), INFO);
+
+  const Bytes changed(128, 0xFE);
+  filetest::WriteAll(PathOf("CHECK1.TVL"), changed);
+  ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);  // the first stays
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930 (2).TVL"), changed);
+  EXPECT_EQ(filetest::ReadAll(backups + "CHECK1I 2026-12-21 0930 (2).TVL"), INFO);
+  EXPECT_EQ(filetest::ReadAll(PathOf("CHECK1.TVL")), changed);  // the account itself untouched
+}
+
+TEST_F(AccountBackups, TheNewestTenOfEachFileAreKeptAndOtherAccountsAreLeftAlone) {
+  CreateDirectoryA(backups.c_str(), nullptr);
+  filetest::WriteAll(backups + "CHECK2 2020-01-01 0000.TVL", INFO);
+  filetest::WriteAll(backups + "notes.txt", INFO);
+  for (WORD day = 1; day <= 12; ++day) {
+    ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 11, day, 8, 0)));
+    EXPECT_EQ(Backups().size(), 2u * std::min<WORD>(day, 10) + 2) << day;
+  }
+  const std::vector<std::string> names = Backups();
+  EXPECT_EQ(names.front(), "CHECK1 2026-11-03 0800.TVL");  // days 1 and 2 rotated out
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1I 2026-11-03 0800.TVL"));
+  EXPECT_FALSE(std::count(names.begin(), names.end(), "CHECK1I 2026-11-02 0800.TVL"));
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-12 0800.TVL"));
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK2 2020-01-01 0000.TVL"));
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "notes.txt"));
+}
+
+TEST_F(AccountBackups, AFailedBackupIsReportedAndLeavesNoFileBehind) {
+  // The account file gone: nothing to copy.
+  EXPECT_FALSE(BackUpAccount(PathOf("CHECK9.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
+  EXPECT_TRUE(Backups().empty());
+  // The backup folder's name taken by a file: no folder, no copy.
+  filetest::WriteAll(folder + "Blocked", INFO);
+  EXPECT_FALSE(
+      BackUpAccount(PathOf("CHECK1.TVL").c_str(), (folder + "Blocked\\").c_str(), At(2026, 12, 21, 9, 30)));
+  EXPECT_EQ(filetest::ReadAll(folder + "Blocked"), INFO);
+}
+
+}  // namespace
