@@ -9,4 +9,5 @@ else()
 endif()
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataFolders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadsFolder.cpp
 )

@@ -1,4 +1,4 @@
-// The Save As and Print dialogs through comdlg32, loaded on first use (see CommonDialogs.h).
+// The Open, Save As and Print dialogs through comdlg32, loaded on first use (see CommonDialogs.h).
 #include "framework/CommonDialogs.h"
 
 #include <cderr.h>
@@ -11,6 +11,11 @@ SystemLibrary& CommonDialogLibrary() {
   return library;
 }
 }  // namespace
+
+BOOL WINAPI ShowOpenDialog(LPOPENFILENAMEA dialog) {
+  const auto show = CommonDialogLibrary().Find<decltype(&GetOpenFileNameA)>("GetOpenFileNameA");
+  return show != nullptr ? show(dialog) : FALSE;
+}
 
 BOOL WINAPI ShowSaveAsDialog(LPOPENFILENAMEA dialog) {
   const auto show = CommonDialogLibrary().Find<decltype(&GetSaveFileNameA)>("GetSaveFileNameA");

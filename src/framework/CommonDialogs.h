@@ -1,8 +1,11 @@
-// The system's Save As and Print dialogs, from the common-dialog library loaded the first time
+// The system's Open, Save As and Print dialogs, from the common-dialog library loaded the first time
 // one of them is shown (the program's start does without it).
 #pragma once
 #include <windows.h>
 #include <commdlg.h>
+
+// GetOpenFileNameA; FALSE, as if cancelled, when the library cannot be loaded.
+BOOL WINAPI ShowOpenDialog(LPOPENFILENAMEA dialog);
 
 // GetSaveFileNameA; FALSE, as if cancelled, when the library cannot be loaded.
 BOOL WINAPI ShowSaveAsDialog(LPOPENFILENAMEA dialog);

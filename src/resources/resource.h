@@ -25,11 +25,13 @@
 #define CMD_DATE_YYDDMM 1029
 #define CMD_RENAME_ACCOUNT 1030
 #define CMD_EXPORT_ACCOUNT 1031
+#define CMD_IMPORT_ACCOUNT 1032
 #define CMD_CREATE_PASSWORD 1035
 #define CMD_CHANGE_PASSWORD 1036
 #define CMD_REMOVE_PASSWORD 1037
 #define CMD_ACCOUNT_INFO 1038
 #define CMD_FIND 1040
+#define CMD_UNDO_IMPORT 1041
 
 // The accelerator table that the message loop translates.
 #define ACCEL_TABLE_ID 1020
