@@ -1,6 +1,8 @@
 // Opening an account into the register and the window, and closing it again.
 #include "accounts/OpenAccount.h"
 
+#include "accounts/LastImport.h"
+
 #include <cstring>
 
 #include "data/AccountBackups.h"
@@ -76,6 +78,7 @@ void OpenAccount() {
 
 void CloseAccount() {
   EndBackupSession();
+  ForgetLastImport();  // its rows were this account's
   g_Grid.ClearGrid();
   ForgetShownNodes();
   SetTitle(g_hWnd, false);

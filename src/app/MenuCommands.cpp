@@ -11,6 +11,8 @@
 #include "accounts/DeleteTransaction.h"
 #include "accounts/EditAccountInfo.h"
 #include "accounts/ExportAccount.h"
+#include "accounts/ImportAccount.h"
+#include "accounts/LastImport.h"
 #include "accounts/NewTransaction.h"
 #include "accounts/OpenAccount.h"
 #include "data/OpenAccountState.h"
@@ -122,6 +124,8 @@ void DeleteChosenAccount() {
 }
 }  // namespace
 
+void PrepareMenu(HMENU menu) { UpdateUndoImportItem(menu); }
+
 bool RunCommand(int id) {
   const UserAction action;
   switch (id) {
@@ -159,6 +163,8 @@ bool RunCommand(int id) {
       if (CheckForErrorBeforeFind(g_hWnd)) RunFindCommand();
       return true;
     case CMD_EXPORT_ACCOUNT: RunThenRefresh(ExportAccountData); return true;
+    case CMD_IMPORT_ACCOUNT: RunThenRefresh(ImportAccountData); return true;
+    case CMD_UNDO_IMPORT: RunThenRefresh(UndoLastImport); return true;
     case CMD_PRINT: RunThenRefresh(PrintRegister); return true;
     case CMD_RENAME_ACCOUNT: RenameOpenAccount(); return true;
     case CMD_CREATE_PASSWORD: RunThenShowRows(CreatePassword); return true;

@@ -1,7 +1,7 @@
 // Dialog numbers (indexes into the control tables) and the control ids of the dialogs.
 #pragma once
 
-constexpr int DIALOG_COUNT = 22;
+constexpr int DIALOG_COUNT = 23;
 
 constexpr int DLG_PRINT_RANGE = 0;
 constexpr int DLG_OPEN_ACCOUNT = 1;
@@ -25,6 +25,7 @@ constexpr int DLG_CHANGE_PASSWORD = 18;
 constexpr int DLG_CONFIRM_NEW_PASSWORD = 19;
 constexpr int DLG_FIND = 20;
 constexpr int DLG_ACCOUNT_INFO = 21;
+constexpr int DLG_IMPORT = 22;
 
 // Buttons 1 and 2 are the system's IDOK and IDCANCEL.
 constexpr int IDC_RETRY = 4;  // "&Retry" of the password-incorrect dialog
@@ -93,3 +94,15 @@ constexpr int IDC_INFO_ACCOUNT_NUMBER = 2323;
 constexpr int IDC_INFO_ACCOUNT_TYPE = 2324;
 constexpr int IDC_INFO_INTEREST_RATE = 2325;
 constexpr int IDC_INFO_NOTES = 2326;
+
+// Import Account Data (the preview).
+constexpr int IDC_IMPORT_EVIDENCE = 2400;
+constexpr int IDC_IMPORT_STATEMENT = 2401;
+constexpr int IDC_IMPORT_DATE_ORDER = 2402;
+constexpr int IDC_IMPORT_DECIMAL_MARK = 2403;
+constexpr int IDC_IMPORT_WRONG_SIGN = 2404;
+constexpr int IDC_IMPORT_ADD_MEMO = 2405;
+constexpr int IDC_IMPORT_RECONCILED = 2406;
+constexpr int IDC_IMPORT_ONLY_DOUBTS = 2407;
+constexpr int IDC_IMPORT_LIST = 2408;
+constexpr int IDC_IMPORT_TOTALS = 2409;

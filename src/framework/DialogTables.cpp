@@ -1,4 +1,4 @@
-// The control tables of dialogs 0 to 21: every control's position and size in table units, id,
+// The control tables of dialogs 0 to 22: every control's position and size in table units, id,
 // style, class and text, in creation (and tab) order. Each table ends with the white rectangle
 // 845 and the end record.
 #include "framework/DialogTables.h"
@@ -30,11 +30,16 @@ constexpr uint32_t EDIT_MULTILINE = EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN;
 constexpr uint32_t EDIT_PASSWORD = EDIT_BOX | ES_PASSWORD;
 constexpr uint32_t LIST_BOX = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
 constexpr uint32_t HYPERLINK = WS_VISIBLE;
+constexpr uint32_t DROP_LIST = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+constexpr uint32_t READ_ONLY_TEXT = EDIT_FRAME | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
+// LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, without commctrl.h's other names.
+constexpr uint32_t REPORT_LIST = WS_VISIBLE | WS_BORDER | WS_TABSTOP | 0x0001 | 0x0004 | 0x0008;
 
 constexpr uint32_t POPUP_CAPTION = WS_POPUP | WS_CAPTION;
 constexpr uint32_t POPUP_BORDER = WS_POPUP | WS_BORDER;
 constexpr uint32_t POPUP_CAPTION_VISIBLE = POPUP_CAPTION | WS_VISIBLE;
 constexpr uint32_t POPUP_CAPTION_SYSMENU_VISIBLE = POPUP_CAPTION | WS_SYSMENU | WS_VISIBLE;
+constexpr uint32_t POPUP_RESIZABLE = POPUP_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 
 constexpr wchar_t HOTLINK_CLASS[] = L"HotLinkText";
 
@@ -314,6 +319,30 @@ const ControlRecord AccountInfoControls[] = {
     {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
     END_OF_TABLE,
 };
+// Dialog 22: the import preview. Resizable: the list and the texts grow with it.
+const ControlRecord ImportControls[] = {
+    {6, 6, 428, 50, IDC_IMPORT_EVIDENCE, READ_ONLY_TEXT, L"EDIT", L""},
+    {6, 63, 38, 8, IDC_LABEL_0, TEXT_LEFT, L"STATIC", L"&Statement:"},
+    {46, 61, 170, 90, IDC_IMPORT_STATEMENT, DROP_LIST, L"COMBOBOX", L""},
+    {224, 63, 40, 8, IDC_LABEL_1, TEXT_LEFT, L"STATIC", L"Date &order:"},
+    {266, 61, 72, 80, IDC_IMPORT_DATE_ORDER, DROP_LIST, L"COMBOBOX", L""},
+    {344, 63, 46, 8, IDC_LABEL_2, TEXT_LEFT, L"STATIC", L"Decimal &mark:"},
+    {392, 61, 42, 60, IDC_IMPORT_DECIMAL_MARK, DROP_LIST, L"COMBOBOX", L""},
+    {6, 78, 110, 10, IDC_IMPORT_WRONG_SIGN, AUTO_CHECK_BOX | WS_TABSTOP, L"BUTTON",
+     L"Amounts have the &wrong sign"},
+    {120, 78, 120, 10, IDC_IMPORT_ADD_MEMO, AUTO_CHECK_BOX | WS_TABSTOP, L"BUTTON",
+     L"&Add the memo to the description"},
+    {244, 78, 110, 10, IDC_IMPORT_RECONCILED, AUTO_CHECK_BOX | WS_TABSTOP, L"BUTTON",
+     L"Mark them &reconciled (R)"},
+    {6, 90, 170, 10, IDC_IMPORT_ONLY_DOUBTS, AUTO_CHECK_BOX | WS_TABSTOP, L"BUTTON",
+     L"S&how only possible duplicates and errors"},
+    {6, 103, 428, 128, IDC_IMPORT_LIST, REPORT_LIST, L"SysListView32", L""},
+    {6, 235, 310, 26, IDC_IMPORT_TOTALS, TEXT_LEFT, L"STATIC", L""},
+    {322, 246, 70, 14, IDOK, DEFAULT_BUTTON | WS_TABSTOP, L"BUTTON", L"&Import"},
+    {396, 246, 38, 14, IDCANCEL, PUSH_BUTTON | WS_TABSTOP, L"BUTTON", L"Cancel"},
+    {0, 0, 1, 1, IDC_WHITE_RECT, WHITE_RECT, L"static", L""},
+    END_OF_TABLE,
+};
 #undef END_OF_TABLE
 
 const ControlRecord* const ControlTablesInOrder[DIALOG_COUNT] = {
@@ -339,6 +368,7 @@ const ControlRecord* const ControlTablesInOrder[DIALOG_COUNT] = {
     ConfirmNewPasswordControls,
     FindControls,
     AccountInfoControls,
+    ImportControls,
 };
 
 }  // namespace
@@ -367,6 +397,7 @@ const DialogHeader DialogHeaders[DIALOG_COUNT] = {
     {POPUP_CAPTION, 0, 0, 0, 111, 59, L"", L"", L"Confirm New Password", 0, L""},  // 19
     {POPUP_CAPTION_SYSMENU_VISIBLE, 0, 0, 0, 177, 51, L"", L"", L"Find", 0, L""},  // 20
     {POPUP_CAPTION, 0, 0, 0, 185, 180, L"", L"", L"Checking Account Info", 0, L""},  // 21
+    {POPUP_RESIZABLE, 0, 0, 0, 440, 266, L"", L"", L"Import Account Data", 0, L""},  // 22
 };
 
 const ControlRecord* DialogTables[DIALOG_COUNT] = {};

@@ -133,6 +133,11 @@ void OnEnterIdle(HWND window) {
   EnsureRegisterControls(window, g_hInstance);
 }
 
+void OnInitMenuPopup(HWND window) {
+  CloseFindDialog();
+  if (g_Hooks.prepareMenu != nullptr) g_Hooks.prepareMenu(GetMenu(window));
+}
+
 void OnClose(HWND window) {
   if (!MayCloseOpenAccount(window)) return;
   DestroyWindow(window);
@@ -202,7 +207,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETFOCUS: g_Grid.FocusCell(-1, -1); return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_CLOSE: OnClose(window); return 0;
-    case WM_INITMENUPOPUP: CloseFindDialog(); return 0;
+    case WM_INITMENUPOPUP: OnInitMenuPopup(window); return 0;
     case WM_VSCROLL: g_Grid.HandleScrollBar(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_ENTERIDLE: OnEnterIdle(window); return 0;
     case WM_COMMAND: return OnCommand(window, message, wParam, lParam);

@@ -10,6 +10,7 @@ constexpr char MAIN_CLASS_NAME[] = "CheckClass";
 struct MainWindowHooks {
   bool (*runCommand)(int id);  // false for an identifier that is not a command of the program
   void (*runStartup)(HWND mainWindow);  // once, after the window's first paint
+  void (*prepareMenu)(HMENU menu);  // before one of its menus opens
 };
 
 // Registers "CheckClass"; the result may be ignored.

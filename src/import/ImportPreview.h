@@ -1,0 +1,32 @@
+// The import preview: the dialog "Import Account Data" that shows what an import would do, row by
+// row with its reason and the evidence of how the file was read, lets the user change how it is
+// read and which rows go in, and writes nothing itself.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "data/TransactionList.h"
+#include "import/ImportPlan.h"
+#include "import/Statement.h"
+
+// What the preview reads and decides; the caller applies session.plan when it returns IDOK.
+struct ImportSession {
+  std::string bytes;  // the whole file
+  std::string fileName;  // as shown (no folder)
+  const TransactionList* list = nullptr;  // the register the rows are matched with
+  DateFormat dateFormat = DATE_FORMAT_MDY;  // the register's, for its dates and as the fallback order
+  ReadChoices choices;
+  MappingChoices mapping;
+  int statement = -1;  // -1: the file's first bank statement
+  bool onlyDoubts = false;  // the list shows only possible duplicates and errors
+  StatementFile file;
+  ImportPlan plan;
+};
+
+// Reads the file with the session's choices and plans the chosen statement against the register.
+void ReadAndPlan(ImportSession& session);
+
+// Runs the preview over owner, for a session ReadAndPlan has read; IDOK when the user chose Import, IDCANCEL
+// otherwise. Goes through the modal dialog seam, so tests can answer it.
+INT_PTR RunImportPreview(HWND owner, ImportSession& session);
