@@ -253,4 +253,63 @@ TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
   }
 }
 
+// Every row reconciled, so the Current view shows only the empty row to type in. A row typed
+// there and marked R leaves the view as its save fails, and another empty row takes its place.
+// The checks after that failed save look past the empty row: each command tells of the failed
+// save once and runs, and Exit and the close box ask before losing the row, from either view.
+// Once the file is free the same closer saves the row.
+TEST_F(FailedSave, ARowMarkedRThatLeftTheViewStillGetsTheCloseQuestion) {
+  const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 0, 250, true);
+  const TransactionRecord typed = Row("12/5/09", "1234", "Typed on a full disk", 2, 0, true);
+  const struct {
+    const char* name;
+    int commandFirst;  // run once before the closer, 0 for none
+    bool closeBox;  // the close box, else Exit
+  } cases[] = {
+      {"Exit", 0, false},
+      {"the close box", 0, true},
+      {"Exit after View All", CMD_VIEW_ALL, false},
+      {"the close box after View Current", CMD_VIEW_CURRENT, true},
+      {"Exit after New Transaction", CMD_NEW_TRANSACTION, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWith({opening});
+    ASSERT_TRUE(FocusIs(0, DATE_COL));
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    TypeRow("12/5/09", "1234", "Typed on a full disk", "2.00");
+    app().Press("Tab");
+    app().Type("r");
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(RowText(0), "||||||248.00");
+
+    if (c.commandFirst != 0) {
+      app().Command(c.commandFirst);
+      EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+      EXPECT_TRUE(NoMessageBox());
+      if (c.commandFirst == CMD_VIEW_ALL) {
+        EXPECT_EQ(Text(1, DESC_COL), "Typed on a full disk");
+      }
+    }
+
+    const auto close = [&] {
+      if (c.closeBox) PostMessageA(app().Main().handle(), WM_CLOSE, 0, 0);
+      else app().Command(CMD_EXIT);
+    };
+    close();
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(AnswerCloseQuestion(IDNO));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(app().IsRunning());
+
+    held.Release();
+    close();
+    EXPECT_EQ(app().WaitForExit(), 0u);
+    EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{opening, typed}));
+  }
+}
+
 }  // namespace
