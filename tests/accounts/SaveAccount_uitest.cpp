@@ -292,6 +292,7 @@ TEST_F(FailedSave, ARowMarkedRThatLeftTheViewStillGetsTheCloseQuestion) {
       EXPECT_TRUE(NoMessageBox());
       if (c.commandFirst == CMD_VIEW_ALL) {
         EXPECT_EQ(Text(1, DESC_COL), "Typed on a full disk");
+        EXPECT_EQ(RowText(2), "||||||");
       }
     }
 
