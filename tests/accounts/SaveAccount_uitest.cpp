@@ -33,15 +33,16 @@ class FailedSave : public EditingTest {
     app().Type("Dinner");
   }
 
-  // The question Exit and the close box ask after a failed save: its title, text and buttons.
-  ::testing::AssertionResult AnswerCloseQuestion(int button) {
+  // The question asked before the account is closed after a failed save: its title (the
+  // command's: Exit and the close box ask as "Exit Tarvellan"), text and buttons.
+  ::testing::AssertionResult AnswerCloseQuestion(int button, const std::string& commandTitle = CLOSE_TITLE) {
     Window box = app().WaitForMessageBox();
     if (!box) return ::testing::AssertionFailure() << "no question before closing";
     const std::string title = box.Title();
     const std::string text = box.MessageText();
     const bool yesAndNo = box.Child(IDYES) && box.Child(IDNO) && !box.Child(IDOK);
     app().Answer(box, button);
-    if (title == CLOSE_TITLE && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
+    if (title == commandTitle && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "box \"" << title << "\": \"" << text << "\"" << (yesAndNo ? "" : " without Yes and No alone");
   }
@@ -161,9 +162,10 @@ TEST_F(FailedSave, TheCloseBoxAsksAndYesEndsWithTheOldFile) {
 }
 
 // Opening another account and creating one close the open account: after a failed save the
-// close waits for one more save, tried once the command's dialogs are answered. With the file
-// still held the question comes, and No keeps the account open with its rows; once the file is
-// free that save goes through and the command carries on.
+// close waits for one more save, tried once the command's dialogs are answered. The command tells
+// of the failed save once: with the file still held the question comes at once, titled with the
+// command, and No keeps the account open with its rows; once the file is free that save goes
+// through and the command carries on.
 TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
   const struct {
     const char* name;
@@ -186,8 +188,7 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     app().Command(c.command);
     EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // the check before the command
     AnswerDialogsOf(c.command, true);
-    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // once more before the close
-    EXPECT_TRUE(AnswerCloseQuestion(IDNO));
+    EXPECT_TRUE(AnswerCloseQuestion(IDNO, c.name));
     EXPECT_TRUE(NoMessageBox());
     EXPECT_EQ(app().Main().Title(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]");
     EXPECT_EQ(Text(0, DESC_COL), "Dinner");

@@ -198,7 +198,7 @@ bool RunCommand(int id) {
     case CMD_INSERT_DATE: InsertDate(); return true;
     case CMD_CALCULATOR: RunThenRefresh(Calculator); return true;
     case CMD_EXIT:
-      if (!MayCloseOpenAccount(g_hWnd)) return true;
+      if (!MayCloseOpenAccount(g_hWnd, CLOSE_ANYWAY_TITLE)) return true;
       PostClose();
       g_Grid.FocusCell(-1, -1);
       return true;
