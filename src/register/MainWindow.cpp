@@ -134,7 +134,7 @@ void OnEnterIdle(HWND window) {
 }
 
 void OnClose(HWND window) {
-  if (!MayCloseOpenAccount(window)) return;
+  if (!MayCloseOpenAccount(window, CLOSE_ANYWAY_TITLE)) return;
   DestroyWindow(window);
 }
 
