@@ -6,10 +6,26 @@
 #include "data/ExportFixture.h"
 #include "data/SafeSave.h"
 
+#include <algorithm>
+
 namespace accounts_test {
 namespace {
 
 Bytes BytesOf(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
+// The names of the files in folder (which ends with "\"), sorted.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // What the dialog was given, and how the scripted user answers it.
 struct DialogAnswer {
@@ -102,6 +118,31 @@ TEST_F(ExportAccountTest, AFailedWriteKeepsTheOlderFileAndTellsWhere) {
     EXPECT_EQ(g_Messages[0].title, "Export Account Data");
     EXPECT_EQ(g_Messages[0].owner, main_);
   }
+}
+
+// In a folder of the user's a file may have the temporary file's name: it is neither overwritten
+// nor removed, whether the export is written or fails.
+TEST_F(ExportAccountTest, FilesWithTheTemporaryNamesAreLeftAlone) {
+  const std::string work = folder_ + "Work\\";
+  CreateDirectoryA(work.c_str(), nullptr);
+  const std::vector<std::string> users = {"report-1.~TV", "report.~TV"};
+  for (const std::string& name : users) WriteBytes(work + name, BytesOf(name.c_str()));
+  g_Answer.path = work + "report.csv";
+  g_Answer.filterIndex = EXPORT_CSV_FILTER;
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "failed write" : "written");
+    g_Messages.clear();
+    g_SaveFaults.failWriteAt = fails ? 1 : 0;
+    ExportAccountData();
+    for (const std::string& name : users) EXPECT_EQ(ReadBytes(work + name), BytesOf(name.c_str())) << name;
+    std::vector<std::string> expected = users;
+    if (!fails) expected.insert(expected.begin() + 1, "report.csv");
+    EXPECT_EQ(FilesIn(work), expected);
+    EXPECT_EQ(g_Messages.size(), fails ? 1u : 0u);
+  }
+  EXPECT_EQ(ReadBytes(work + "report.csv"), BytesOf(export_fixture::CSV));
+  for (const char* name : {"report.csv", "report-1.~TV", "report.~TV"}) DeleteFileA((work + name).c_str());
+  EXPECT_TRUE(RemoveDirectoryA(work.c_str()));
 }
 
 TEST_F(ExportAccountTest, CancelOrNoAccountWritesNothing) {
