@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs real importers over the files the export UI test left in DIR (export.qif, export.csv and
-# the register's ending balance as the window showed it). Prints one line per check,
+# Runs real importers over the files the export UI test left in DIR (export.qif in UTF-8,
+# export-1252.qif for older programs, export.csv and the register's ending balance as the window
+# showed it). Prints one line per check,
 # "export check NAME: ok" or "export check NAME: FAILED" with the reason; scripts/test.sh counts them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -42,12 +43,17 @@ ledger_ending_balance() {
   [ -n "$expected" ] && [ "$got" = "$expected" ] || { echo "ledger: '$got', the register: '$expected'"; return 1; }
 }
 
-# Finance::QIF gives every record of the fixture, in order.
+# Finance::QIF gives the account and every record of the fixture, in order: the UTF-8 file's
+# accented payee as its two UTF-8 bytes, the older programs' file's as its one Windows-1252 byte.
 qif_reads_back() {
   perl "$HERE/read-qif.pl" "$DIR/export.qif" | diff -u "$HERE/fixture-qif.txt" -
+}
+qif_windows_1252_reads_back() {
+  perl "$HERE/read-qif.pl" "$DIR/export-1252.qif" | diff -u <(sed 's/\\xC3\\xA9/\\xE9/' "$HERE/fixture-qif.txt") -
 }
 
 report csv-balance-assertions csv_assertions_hold
 report csv-changed-amount-fails changed_amount_fails
 report ledger-ending-balance ledger_ending_balance
 report qif-finance-qif qif_reads_back
+report qif-windows-1252-finance-qif qif_windows_1252_reads_back

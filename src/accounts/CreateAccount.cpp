@@ -88,7 +88,7 @@ bool MayCloseAccountFor(const char* openPath) {
   char newPath[PATH_BUFFER_SIZE];
   CopyText(newPath, CurrentAccountPath);
   CopyText(CurrentAccountPath, openPath);
-  if (!MayCloseOpenAccount(g_hWnd)) return false;
+  if (!MayCloseOpenAccount(g_hWnd, CREATE_ACCOUNT_TITLE)) return false;
   CopyText(CurrentAccountPath, newPath);
   return true;
 }

@@ -1,12 +1,25 @@
-// Export file names: the account's name made fit for a file name, the type's extension added.
+// Export file names: the account's name made fit for a file name, the type's extension added,
+// the typed name compared with the one the Save As dialog gives.
 #include "accounts/ExportFileName.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/BoundedText.h"
 
 namespace {
-bool NotAllowedInFileName(unsigned char c) { return c < 0x20 || std::strchr("\\/:*?\"<>|", c) != nullptr; }
+// What no file name holds; a typed path also holds its folders' separators.
+bool NeverInFileName(unsigned char c) { return c < 0x20 || std::strchr("\"*?<>|", c) != nullptr; }
+
+bool NotAllowedInFileName(unsigned char c) { return NeverInFileName(c) || std::strchr("\\/:", c) != nullptr; }
+
+const char* NameOf(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '\\' || *p == '/') name = p + 1;
+  }
+  return name;
+}
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
@@ -36,4 +49,14 @@ bool AddMissingExtension(char* path, std::size_t capacity, const char* extension
   path[n] = '.';
   CopyTextN(path + n + 1, capacity - n - 1, extension);
   return true;
+}
+
+bool DialogKeptTypedName(const char* typedName, const char* chosenPath) {
+  std::string typed(typedName);
+  if (typed.size() >= 2 && typed.front() == '"' && typed.back() == '"')
+    typed = typed.substr(1, typed.size() - 2);
+  for (const char c : typed) {
+    if (NeverInFileName(static_cast<unsigned char>(c))) return false;
+  }
+  return typed == NameOf(chosenPath);
 }

@@ -1,5 +1,5 @@
-// The file names of an export: the one proposed from the account's name, and the extension of
-// the chosen type added to a typed name that lacks it.
+// The file names of an export: the one proposed from the account's name, the extension of the
+// chosen type added to a typed name that lacks it, and a typed name the Save As dialog changed.
 #pragma once
 #include <cstddef>
 
@@ -21,3 +21,9 @@ template <std::size_t N>
 bool AddMissingExtension(char (&path)[N], const char* extension) {
   return AddMissingExtension(path, N, extension);
 }
+
+// True when the Save As dialog kept the name the user typed: typedName (the text of its name
+// box without the folder) is the name of chosenPath, and holds none of the characters no file
+// name can hold (" * ? < > | and control characters). A name wholly in quotes (which asks the
+// dialog to take it as it is) counts without them. The dialog reads a"b.csv as b.csv.
+bool DialogKeptTypedName(const char* typedName, const char* chosenPath);

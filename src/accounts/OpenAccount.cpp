@@ -63,7 +63,7 @@ void OpenAccount() {
     return;
   }
   // Changes a failed save could not write are saved, or given up by the user, before the close.
-  if (!MayCloseOpenAccount(g_hWnd)) return;
+  if (!MayCloseOpenAccount(g_hWnd, OPEN_ACCOUNT_TITLE)) return;
   CopyText(CurrentAccountPath, next);
   CloseAccount();
   // A failed read has shown its message; no account is open and the path stays for the options.

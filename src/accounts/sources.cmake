@@ -14,6 +14,7 @@ list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DeleteTransaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditAccountInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportAccount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportSaveAs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LastImport.cpp

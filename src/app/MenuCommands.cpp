@@ -55,8 +55,22 @@ void ShowLastRecordsOfView(int focusField) {
   UpdateScrollBar();
 }
 
+// The empty row the grid adds to a view that shows no record (every row reconciled) belongs to
+// that view alone: the view chosen next shows its own records, and gets such a row only when it
+// has none either. The check before the command refuses it with anything typed in it, so nothing
+// typed is lost.
+void DropRowToTypeIn() {
+  TransactionNode* last = g_Register.last();
+  if (!IsRowToTypeIn(g_Register, last)) return;
+  for (TransactionNode*& shown : nodeTable) {
+    if (shown == last) shown = nullptr;
+  }
+  g_Register.Unlink(last);
+}
+
 void ChooseView(int command) {
   MarkViewItem(command);
+  DropRowToTypeIn();
   g_Register.SetView(command == CMD_VIEW_ALL ? RegisterView::All : RegisterView::Current);
   ShowLastRecordsOfView(DATE_FLD);
 }
@@ -149,7 +163,7 @@ bool RunCommand(int id) {
     case CMD_INSERT_DATE: InsertDate(); return true;
     case CMD_CALCULATOR: RunThenRefresh(Calculator); return true;
     case CMD_EXIT:
-      if (!MayCloseOpenAccount(g_hWnd)) return true;
+      if (!MayCloseOpenAccount(g_hWnd, CLOSE_ANYWAY_TITLE)) return true;
       PostClose();
       g_Grid.FocusCell(-1, -1);
       return true;

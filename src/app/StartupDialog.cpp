@@ -49,9 +49,24 @@ INT_PTR OnStartupPaint(HWND dialog) {
   return TRUE;
 }
 
-INT_PTR OnChoiceInit(HWND dialog, int dialogNumber, int focusButton) {
+// With no account yet, Enter must create one: opening one only says there is none to open.
+int DefaultButton(int tableDefault, LPARAM existingAccounts) {
+  return existingAccounts == 0 ? IDC_STARTUP_CREATE : tableDefault;
+}
+
+// The default button moved from the table's to button (Enter and the bold frame go with it).
+void MakeDefault(HWND dialog, int tableDefault, int button) {
+  if (button == tableDefault) return;
+  SendDlgItemMessageA(dialog, tableDefault, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(button), 0);
+  SendDlgItemMessageA(dialog, button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+INT_PTR OnChoiceInit(HWND dialog, int dialogNumber, int tableDefault, LPARAM existingAccounts) {
   PlaceDialog(dialog, dialogNumber, 0, 0);
-  SetFocus(GetDlgItem(dialog, focusButton));
+  const int button = DefaultButton(tableDefault, existingAccounts);
+  MakeDefault(dialog, tableDefault, button);
+  SetFocus(GetDlgItem(dialog, button));
   return FALSE;  // the focus is set
 }
 
@@ -66,20 +81,21 @@ INT_PTR OnChoiceCommand(HWND dialog, int id) {
   }
 }
 
-INT_PTR CALLBACK StartupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// The dialogs' init value is the number of account files that exist.
+INT_PTR CALLBACK StartupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsColourRequest(message)) return DialogBackground();
   switch (message) {
-    case WM_INITDIALOG: return OnChoiceInit(dialog, DLG_STARTUP, IDC_STARTUP_RECENT);
+    case WM_INITDIALOG: return OnChoiceInit(dialog, DLG_STARTUP, IDC_STARTUP_RECENT, lParam);
     case WM_COMMAND: return OnChoiceCommand(dialog, LOWORD(wParam));
     case WM_PAINT: return OnStartupPaint(dialog);
     default: return FALSE;
   }
 }
 
-INT_PTR CALLBACK AccountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK AccountDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsColourRequest(message)) return DialogBackground();
   switch (message) {
-    case WM_INITDIALOG: return OnChoiceInit(dialog, DLG_ACCOUNT, IDC_STARTUP_OPEN);
+    case WM_INITDIALOG: return OnChoiceInit(dialog, DLG_ACCOUNT, IDC_STARTUP_OPEN, lParam);
     case WM_COMMAND: return OnChoiceCommand(dialog, LOWORD(wParam));
     default: return FALSE;
   }
@@ -143,7 +159,8 @@ void RunStartupDialog(HWND mainWindow) {
   CopyText(CurrentAccountPath, NEW_MARKER);
   const int existingAccounts = CountExistingAccounts();
   for (;;) {
-    const INT_PTR choice = ChoiceOrQuit(RunModalDialog(mainWindow, DLG_STARTUP, StartupDialogProc, 0));
+    const INT_PTR choice =
+        ChoiceOrQuit(RunModalDialog(mainWindow, DLG_STARTUP, StartupDialogProc, existingAccounts));
     // Made behind the dialog when it was idle; a choice taken before that makes them now.
     EnsureRegisterControls(mainWindow, g_hInstance);
     if (choice == IDCANCEL) {
@@ -167,7 +184,8 @@ void RunAccountDialog(HWND mainWindow) {
   CopyText(CurrentAccountPath, NEW_MARKER);
   const int existingAccounts = CountExistingAccounts();
   for (;;) {
-    const INT_PTR choice = ChoiceOrQuit(RunModalDialog(mainWindow, DLG_ACCOUNT, AccountDialogProc, 0));
+    const INT_PTR choice =
+        ChoiceOrQuit(RunModalDialog(mainWindow, DLG_ACCOUNT, AccountDialogProc, existingAccounts));
     if (choice == IDCANCEL) {
       Quit(mainWindow);
       return;

@@ -2,6 +2,7 @@
 #include "data/CsvExport.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "data/ExportText.h"
 #include "data/TransactionList.h"
@@ -22,8 +23,15 @@ void AppendField(std::string& out, const std::string& utf8) {
   out += '"';
 }
 
+// A text that begins as a formula does would be run as one by a spreadsheet that opens the file
+// (=HYPERLINK(...) from a payee): the apostrophe before it makes the spreadsheet show it as text.
+bool ReadsAsFormula(const std::string& text) {
+  return !text.empty() && std::strchr(FORMULA_STARTS, text[0]) != nullptr;
+}
+
 void AppendTextField(std::string& out, const std::string& windows1252) {
   std::string utf8;
+  if (ReadsAsFormula(windows1252)) utf8 += '\'';
   AppendUtf8FromWindows1252(utf8, windows1252);
   AppendField(out, utf8);
 }
@@ -58,15 +66,11 @@ void AppendRow(std::string& out, const TransactionRecord& record, Amount balance
 }
 }  // namespace
 
-std::string CsvExport(const TransactionList& list) {
-  std::string out = CSV_HEADER;
-  out += LINE_END;
-  // The balance of the All view, whichever view the register shows.
-  Amount balance = 0;
-  for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
-    if (IsRowToTypeIn(list, node)) continue;
-    balance = NextRunningBalance(balance, *node->record);
-    AppendRow(out, *node->record, balance);
-  }
-  return out;
+ExportFile CsvExport(const TransactionList& list) {
+  ExportFile file;
+  file.bytes = CSV_HEADER;
+  file.bytes += LINE_END;
+  file.damagedRows = ForEachExportedRow(
+      list, [&](const TransactionRecord& record, Amount balance) { AppendRow(file.bytes, record, balance); });
+  return file;
 }

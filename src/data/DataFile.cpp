@@ -16,6 +16,8 @@ DataFile g_DataFile;
 ReadFaults g_ReadFaults;
 
 namespace {
+bool g_ShowSaveFailures = true;
+
 void ShowUnableToOpen(const char* path) {
   char text[PATH_BUFFER_SIZE + 64];
   FormatText(text, UNABLE_TO_OPEN_FORMAT, path);
@@ -23,9 +25,12 @@ void ShowUnableToOpen(const char* path) {
 }
 
 void ShowSaveFailed() {
+  if (!g_ShowSaveFailures) return;
   ShowMessageBox(g_hWnd, NOT_ENOUGH_SPACE_MESSAGE, ERROR_SAVING_FILE_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 }  // namespace
+
+void ShowSaveFailures(bool show) { g_ShowSaveFailures = show; }
 
 DataFile::DataFile()
     : m_Path{}, m_Access(GENERIC_READ | GENERIC_WRITE), m_Share(0), m_Creation(OPEN_EXISTING) {}

@@ -30,6 +30,10 @@ struct ReadFaults {
 };
 extern ReadFaults g_ReadFaults;
 
+// Whether a failed save shows the "Error Saving File" message (it is logged either way); on at
+// start. Off while a caller that has told the user of this failure already tries once more.
+void ShowSaveFailures(bool show);
+
 class DataFile {
  public:
   DataFile();

@@ -1,10 +1,13 @@
-// The shared pieces of the QIF and CSV writers: date keys, amount texts, field texts and the
-// Windows-1252 to UTF-8 conversion.
+// The shared pieces of the QIF and CSV writers: the rows written, date keys, amount texts, field
+// texts and the Windows-1252 to UTF-8 conversion.
 #include "data/ExportText.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#include "data/TransactionList.h"
 
 namespace {
 // Windows-1252's 0x80..0x9F; the five bytes it leaves undefined keep their C1 code points, as
@@ -33,6 +36,25 @@ void AppendCodePoint(std::string& out, std::uint16_t code) {
   }
 }
 }  // namespace
+
+int ForEachExportedRow(const TransactionList& list,
+                       const std::function<void(const TransactionRecord& record, Amount balance)>& write) {
+  int damaged = 0;
+  // The balance of the All view, whichever view the register shows.
+  Amount balance = 0;
+  for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
+    if (IsRowToTypeIn(list, node)) continue;
+    const TransactionRecord& record = *node->record;
+    const Amount next = NextRunningBalance(balance, record);
+    if (!std::isfinite(record.payment) || !std::isfinite(record.deposit) || !std::isfinite(next)) {
+      ++damaged;
+      continue;
+    }
+    balance = next;
+    write(record, balance);
+  }
+  return damaged;
+}
 
 bool SplitDateKey(const char* key, std::size_t size, ExportDate& date) {
   if (size < 8) return false;

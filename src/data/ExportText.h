@@ -1,10 +1,29 @@
-// What the export formats share: a row's date key split into its parts, amounts written with
-// two decimals and no grouping, texts read from their fixed fields, and Windows-1252 as UTF-8.
+// What the export formats share: the rows they write, a row's date key split into its parts,
+// amounts written with two decimals and no grouping, texts read from their fixed fields, and
+// Windows-1252 as UTF-8.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "values/Amount.h"
+
+class TransactionList;
+struct TransactionRecord;
+
+// An export's bytes, and how many rows it left out because their amounts are damaged.
+struct ExportFile {
+  std::string bytes;
+  int damagedRows = 0;
+};
+
+// Calls write for every row of list in register order, whatever its view, with the running
+// balance of the rows written up to and with it. Leaves out the empty row the register offers to
+// type in, and the rows whose amounts are damaged: a payment or deposit that is no finite number
+// (a NaN or an infinity from a damaged file), or one that would take the running balance past
+// every finite number. Returns the number of damaged rows left out.
+int ForEachExportedRow(const TransactionList& list,
+                       const std::function<void(const TransactionRecord& record, Amount balance)>& write);
 
 struct ExportDate {
   int year;

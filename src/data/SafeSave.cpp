@@ -31,6 +31,13 @@ void RemoveFilesEndingIn(const std::string& folder, const char* suffix) {
   } while (FindNextFileA(search.get(), &found));
 }
 
+// TemporaryPathFor(target) with "-n" before its extension, for n > 0.
+std::string CountedTemporaryPath(const char* target, int n) {
+  std::string path = TemporaryPathFor(target);
+  if (n > 0) path.insert(path.size() - (sizeof TEMPORARY_EXTENSION - 1), "-" + std::to_string(n));
+  return path;
+}
+
 // One attempt to put source in place of target; on failure the system error is returned.
 DWORD MoveOver(const std::string& source, const std::string& target) {
   if (g_SaveFaults.replaceRefusals > 0) {
@@ -79,6 +86,28 @@ bool TemporaryFile::Create(const char* target) {
     return false;
   }
   return true;
+}
+
+bool TemporaryFile::CreateUnique(const char* target) {
+  Discard();
+  m_Spoiled = false;
+  m_LastError = ERROR_INVALID_NAME;
+  if (target == nullptr || target[0] == '\0') return false;
+  m_Target = target;
+  for (int n = 0; n < UNIQUE_TEMPORARY_ATTEMPTS; ++n) {
+    const std::string path = CountedTemporaryPath(target, n);
+    if (_stricmp(path.c_str(), target) == 0) continue;  // the target has this temporary name itself
+    m_File.reset(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (m_File.valid()) {
+      m_TempPath = path;
+      m_LastError = 0;
+      return true;
+    }
+    m_LastError = GetLastError();
+    if (m_LastError != ERROR_FILE_EXISTS && m_LastError != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
 }
 
 bool TemporaryFile::Write(const void* bytes, uint32_t count, uint32_t* done) {
@@ -141,7 +170,7 @@ void TemporaryFile::Discard() {
 
 bool SaveWholeFile(const char* target, const void* bytes, uint32_t count) {
   TemporaryFile file;
-  if (!file.Create(target)) return false;
+  if (!file.CreateUnique(target)) return false;
   uint32_t done = 0;
   if (!file.Write(bytes, count, &done) || done != count) return false;
   return file.Commit();

@@ -15,6 +15,7 @@
 constexpr char TEMPORARY_EXTENSION[] = ".~TV";
 // What earlier versions appended to the whole name; their leftovers are still cleaned up.
 constexpr char FORMER_TEMPORARY_SUFFIX[] = ".tvtmp";
+constexpr int UNIQUE_TEMPORARY_ATTEMPTS = 100;  // names a temporary file beside a user's file tries
 constexpr int REPLACE_ATTEMPTS = 10;  // a file another program holds briefly ...
 constexpr DWORD REPLACE_RETRY_MS = 100;  // ... is tried again for about a second
 
@@ -45,6 +46,11 @@ class TemporaryFile {
 
   // Creates (or truncates) the temporary file for target: write access, no sharing.
   bool Create(const char* target);
+  // As Create, for a target in a folder of the user's, where a file of the temporary name may be
+  // the user's own: the first of "name.~TV", "name-1.~TV", "name-2.~TV" ... that no file has,
+  // made with CREATE_NEW, so no other file is ever overwritten or removed. Fails once
+  // UNIQUE_TEMPORARY_ATTEMPTS names are taken.
+  bool CreateUnique(const char* target);
   // One WriteFile. A failed or short write also spoils the whole file: Commit will refuse it.
   bool Write(const void* bytes, uint32_t count, uint32_t* done);
   // Flushes, closes and moves the file over the target, retrying while the target is held.
@@ -66,5 +72,6 @@ class TemporaryFile {
   DWORD m_LastError = 0;
 };
 
-// The whole content in one write through a TemporaryFile. False on any failure.
+// The whole content in one write through a TemporaryFile made by CreateUnique, so target may be
+// in any folder. False on any failure.
 bool SaveWholeFile(const char* target, const void* bytes, uint32_t count);

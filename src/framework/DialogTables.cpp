@@ -26,7 +26,9 @@ constexpr uint32_t EDIT_FRAME = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 // A one-line box scrolls its text sideways, so it takes every character the dialog reads from it
 // (an 88-character account name does not fit the box's width).
 constexpr uint32_t EDIT_BOX = EDIT_FRAME | ES_AUTOHSCROLL;
-constexpr uint32_t EDIT_MULTILINE = EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN;
+// A box of several lines must scroll down too: without ES_AUTOVSCROLL it refuses whatever goes
+// past its last visible line, well short of the 255 characters it is given.
+constexpr uint32_t EDIT_MULTILINE = EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
 constexpr uint32_t EDIT_PASSWORD = EDIT_BOX | ES_PASSWORD;
 constexpr uint32_t LIST_BOX = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY;
 constexpr uint32_t HYPERLINK = WS_VISIBLE;

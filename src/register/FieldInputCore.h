@@ -24,6 +24,7 @@ inline int32_t KeyActionOf(const GridEvent& event) {
   if (event.type != EVENT_KEY) return KEY_ACTION_NONE;
   switch (event.keyCode) {
     case KEY_CODE_TAB: return KEY_ACTION_TAB;
+    case KEY_CODE_SHIFT_TAB: return KEY_ACTION_SHIFT_TAB;
     case KEY_CODE_ENTER: return KEY_ACTION_ENTER;
     case KEY_CODE_UP: return KEY_ACTION_UP;
     case KEY_CODE_DOWN: return KEY_ACTION_DOWN;
@@ -39,9 +40,23 @@ struct FieldMove {
   int32_t rowAction;
 };
 
+// Shift+Tab: the field before, the reverse of Tab's cycle through the row.
+inline FieldMove MoveBack(int32_t field) {
+  switch (field) {
+    case R_FLD: return {DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD};
+    case DATE_FLD: return {R_FLD, ROW_ACTION_LEFT_DATE};
+    case NUM_FLD: return {DATE_FLD, ROW_ACTION_NEXT_FIELD};
+    case DESC_FLD: return {NUM_FLD, ROW_ACTION_NEXT_FIELD};
+    case PAYMENT_FLD: return {DESC_FLD, ROW_ACTION_NEXT_FIELD};
+    case DEPOSIT_FLD: return {PAYMENT_FLD, ROW_ACTION_NEXT_FIELD};
+    default: return {-1, ROW_ACTION_NONE};
+  }
+}
+
 // The table of moves: field by key action. amountNotZero matters for Enter in the payment field.
 inline FieldMove MoveForKey(int32_t field, int32_t keyAction, bool amountNotZero) {
   switch (keyAction) {
+    case KEY_ACTION_SHIFT_TAB: return MoveBack(field);
     case KEY_ACTION_UP: return {-1, ROW_ACTION_PREVIOUS_ROW};
     case KEY_ACTION_DOWN: return {-1, ROW_ACTION_NEXT_ROW};
     case KEY_ACTION_PAGE_DOWN: return {-1, ROW_ACTION_PAGE_DOWN};

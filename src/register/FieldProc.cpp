@@ -33,10 +33,12 @@ uint32_t WheelLinesSetting() {
   return lines;
 }
 
+bool ShiftIsDown() { return GetKeyState(VK_SHIFT) < 0; }
+
 // Keys that move in the register go to the grid; Tab and Enter go on to the control too.
 bool OnKeyDown(WPARAM key, int index) {
   switch (key) {
-    case VK_TAB: SendKeyEvent(KEY_CODE_TAB, index); return false;
+    case VK_TAB: SendKeyEvent(ShiftIsDown() ? KEY_CODE_SHIFT_TAB : KEY_CODE_TAB, index); return false;
     case VK_RETURN: SendKeyEvent(KEY_CODE_ENTER, index); return false;
     case VK_PRIOR: SendKeyEvent(KEY_CODE_PAGE_UP, index); return true;
     case VK_NEXT: SendKeyEvent(KEY_CODE_PAGE_DOWN, index); return true;

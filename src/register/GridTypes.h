@@ -32,6 +32,7 @@ enum KeyAction : int32_t {
   KEY_ACTION_DOWN = 4,
   KEY_ACTION_PAGE_DOWN = 6,
   KEY_ACTION_PAGE_UP = 7,
+  KEY_ACTION_SHIFT_TAB = 8,
   KEY_ACTION_CLICK = 10,
 };
 
@@ -48,6 +49,7 @@ constexpr int32_t KEY_CODE_UP = 2;
 constexpr int32_t KEY_CODE_PAGE_UP = 3;
 constexpr int32_t KEY_CODE_TAB = 9;
 constexpr int32_t KEY_CODE_DOWN = 10;
+constexpr int32_t KEY_CODE_SHIFT_TAB = 11;
 constexpr int32_t KEY_CODE_ENTER = 13;
 constexpr int32_t KEY_CODE_CUT_PASTE = 32;
 

@@ -139,7 +139,7 @@ void OnInitMenuPopup(HWND window) {
 }
 
 void OnClose(HWND window) {
-  if (!MayCloseOpenAccount(window)) return;
+  if (!MayCloseOpenAccount(window, CLOSE_ANYWAY_TITLE)) return;
   DestroyWindow(window);
 }
 

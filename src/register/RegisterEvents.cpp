@@ -93,6 +93,15 @@ bool IsBlankLastRow(EditGrid& grid) {
   return AtListEnd(grid) && grid.FocusRecord().DateStatus() == DATE_EMPTY;
 }
 
+// The row the grid keeps below the data for the next transaction, with nothing typed into it: it
+// has no date to check and nothing to commit. In the Current view it is also the row that takes
+// the place of a record just marked R, whose save may have failed.
+bool IsUntouchedRowToTypeIn(EditGrid& grid, int32_t row) {
+  if (!IsRowToTypeIn(g_Register, NodeOfRow(row))) return false;
+  EditRecord& shown = *grid.editR[row];
+  return shown.Fields[DATE_FLD]->ReadText(FIELD_READ_CHARS)[0] == '\0' && shown.IsRecordEmpty();
+}
+
 void DropFocusRowNode(EditGrid& grid) {
   g_Register.Unlink(nodeTable[grid.m_Focus]);
   nodeTable[grid.m_Focus] = nullptr;
@@ -487,9 +496,9 @@ bool EditGrid::DiscardBlankTail() {
 
 bool EditGrid::ValidateAll() {
   if (!AccountIsOpen) return true;
-  if (FocusRecord().CheckDate() == DATE_VALID) {
+  if (IsUntouchedRowToTypeIn(*this, m_Focus) || FocusRecord().CheckDate() == DATE_VALID) {
     for (int32_t row = 0; row < GRID_ROWS && ShowsNode(row); ++row) {
-      if (Commit(*this, row)) continue;
+      if (IsUntouchedRowToTypeIn(*this, row) || Commit(*this, row)) continue;
       // A row other than the focus row was refused (an undated New Transaction row the focus has
       // left): the focus goes to the field concerned, where the user can correct it.
       FocusCell(row, row == m_Focus ? -1 : editR[row]->m_ErrorField);

@@ -9,6 +9,7 @@
 #include "register/UserAction.h"
 #include "data/AccountFile.h"
 #include "data/AccountInfo.h"
+#include "data/DataFile.h"
 #include "data/TransactionList.h"
 #include "framework/UserSeam.h"
 #include "register/EditGrid.h"
@@ -39,8 +40,11 @@ void SaveAccount() {
   }
   BackUpBeforeFirstSave(CurrentAccountPath);
   // A failed write has told the user and left the old file as it was. The register still holds
-  // what the file lacks, so the next check, commit or exit saves again.
+  // what the file lacks, so the next check, commit or exit saves again. A retry in an action
+  // that has told of a failure already fails without a word: its caller asks what to do.
+  ShowSaveFailures(!SaveFailureToldInThisAction());
   LastSaveFailed = !WriteAccountFile(CurrentAccountPath, OpenAccountHeader, g_Register);
+  ShowSaveFailures(true);
   if (LastSaveFailed) {
     RowsModified = true;
     NoteFailedSave();

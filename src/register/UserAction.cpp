@@ -1,14 +1,15 @@
-// The state behind UserAction: how deep the actions are nested and whether a save has failed in
-// the outermost one.
+// The state behind UserAction: how deep the actions are nested, whether a save has failed in the
+// outermost one and whether the user has been told of one.
 #include "register/UserAction.h"
 
 namespace {
 int g_ActionDepth = 0;
 bool g_SaveFailed = false;
+bool g_FailureTold = false;
 }  // namespace
 
 UserAction::UserAction() {
-  if (g_ActionDepth++ == 0) g_SaveFailed = false;
+  if (g_ActionDepth++ == 0) g_SaveFailed = g_FailureTold = false;
 }
 
 UserAction::~UserAction() { --g_ActionDepth; }
@@ -18,4 +19,6 @@ void AllowSaveRetry() { g_SaveFailed = false; }
 // Outside any action (the start-up dialog's choices) every save is tried.
 bool SaveFailedInThisAction() { return g_ActionDepth > 0 && g_SaveFailed; }
 
-void NoteFailedSave() { g_SaveFailed = true; }
+bool SaveFailureToldInThisAction() { return g_ActionDepth > 0 && g_FailureTold; }
+
+void NoteFailedSave() { g_SaveFailed = g_FailureTold = true; }

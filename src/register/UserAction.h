@@ -1,6 +1,6 @@
 // One user action (a command, a register event) tries a failing save once: after a save has
 // failed, the saves later in the same action are left out, so the user is told once, and the
-// next action tries again.
+// next action tries again. A try the action allows once more is not told of again when it fails.
 #pragma once
 
 // Held for the length of one user action; one begun inside another belongs to the outer one.
@@ -18,4 +18,7 @@ void AllowSaveRetry();
 
 // For SaveAccount: true when a save has already failed in the action under way.
 bool SaveFailedInThisAction();
+// For SaveAccount: true when the user has already been told of a failed save in the action under
+// way (a retry's failure is then not shown again).
+bool SaveFailureToldInThisAction();
 void NoteFailedSave();

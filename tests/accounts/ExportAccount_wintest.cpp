@@ -1,15 +1,33 @@
 // Export Account Data inside the program: what the Save As dialog is given, the format chosen
-// by the type, and a write that fails leaving the older file whole and saying so.
+// by the type, a write that fails leaving the older file whole and saying so, the user's files
+// beside the export left alone, and the rows left out because their amounts are damaged.
 #include "accounts/ExportAccount.h"
 
 #include "accounts/AccountTestSupport.h"
 #include "data/ExportFixture.h"
 #include "data/SafeSave.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace accounts_test {
 namespace {
 
 Bytes BytesOf(const char* text) { return Bytes(text, text + std::strlen(text)); }
+
+// The names of the files in folder (which ends with "\"), sorted.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // What the dialog was given, and how the scripted user answers it.
 struct DialogAnswer {
@@ -63,8 +81,10 @@ TEST_F(ExportAccountTest, TheDialogProposesTheAccountInDocumentsAndTheTypeChoose
   };
   const Case cases[] = {
       {"plain", EXPORT_QIF_FILTER, "plain.qif", export_fixture::QIF},
+      {"older", EXPORT_QIF_WINDOWS_1252_FILTER, "older.qif", export_fixture::QIF_WINDOWS_1252},
       {"sheet", EXPORT_CSV_FILTER, "sheet.csv", export_fixture::CSV},
       {"named.QIF", EXPORT_QIF_FILTER, "named.QIF", export_fixture::QIF},
+      {"sheet.qif", EXPORT_CSV_FILTER, "sheet.qif.csv", export_fixture::CSV},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -82,7 +102,11 @@ TEST_F(ExportAccountTest, TheDialogProposesTheAccountInDocumentsAndTheTypeChoose
   EXPECT_EQ(std::string(seen.lpstrFilter, sizeof EXPORT_FILTER),
             std::string(EXPORT_FILTER, sizeof EXPORT_FILTER));
   EXPECT_EQ(seen.nFilterIndex, EXPORT_QIF_FILTER);
-  EXPECT_TRUE(seen.Flags & OFN_OVERWRITEPROMPT);
+  // The program asks about replacing the file it will write, from the dialog's hook, not the
+  // dialog about the name as typed.
+  EXPECT_FALSE(seen.Flags & OFN_OVERWRITEPROMPT);
+  EXPECT_TRUE(seen.Flags & OFN_ENABLEHOOK);
+  EXPECT_NE(seen.lpfnHook, nullptr);
 }
 
 TEST_F(ExportAccountTest, AFailedWriteKeepsTheOlderFileAndTellsWhere) {
@@ -102,6 +126,60 @@ TEST_F(ExportAccountTest, AFailedWriteKeepsTheOlderFileAndTellsWhere) {
     EXPECT_EQ(g_Messages[0].title, "Export Account Data");
     EXPECT_EQ(g_Messages[0].owner, main_);
   }
+}
+
+// In a folder of the user's a file may have the temporary file's name: it is neither overwritten
+// nor removed, whether the export is written or fails.
+TEST_F(ExportAccountTest, FilesWithTheTemporaryNamesAreLeftAlone) {
+  const std::string work = folder_ + "Work\\";
+  CreateDirectoryA(work.c_str(), nullptr);
+  const std::vector<std::string> users = {"report-1.~TV", "report.~TV"};
+  for (const std::string& name : users) WriteBytes(work + name, BytesOf(name.c_str()));
+  g_Answer.path = work + "report.csv";
+  g_Answer.filterIndex = EXPORT_CSV_FILTER;
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "failed write" : "written");
+    g_Messages.clear();
+    g_SaveFaults.failWriteAt = fails ? 1 : 0;
+    ExportAccountData();
+    for (const std::string& name : users) EXPECT_EQ(ReadBytes(work + name), BytesOf(name.c_str())) << name;
+    std::vector<std::string> expected = users;
+    if (!fails) expected.insert(expected.begin() + 1, "report.csv");
+    EXPECT_EQ(FilesIn(work), expected);
+    EXPECT_EQ(g_Messages.size(), fails ? 1u : 0u);
+  }
+  EXPECT_EQ(ReadBytes(work + "report.csv"), BytesOf(export_fixture::CSV));
+  for (const char* name : {"report.csv", "report-1.~TV", "report.~TV"}) DeleteFileA((work + name).c_str());
+  EXPECT_TRUE(RemoveDirectoryA(work.c_str()));
+}
+
+// A row whose amount is no number is left out, and the user is told how many were, once the file
+// is written; when it cannot be written, only that is said.
+TEST_F(ExportAccountTest, RowsWithDamagedAmountsAreLeftOutAndCounted) {
+  std::vector<TransactionRecord> rows = export_fixture::Rows();
+  rows.insert(rows.begin() + 2,
+              Row("1/14/09", "102", "Damaged", std::numeric_limits<double>::quiet_NaN(), 0));
+  rows.push_back(Row("2/1/09", "", "Damaged too", 0, std::numeric_limits<double>::infinity()));
+  WriteAccount(NEW_ACCOUNT_SLOT, export_fixture::ACCOUNT_NAME, rows);
+  OpenSlot(NEW_ACCOUNT_SLOT);
+  for (const DWORD type : {EXPORT_QIF_FILTER, EXPORT_CSV_FILTER}) {
+    SCOPED_TRACE(type);
+    g_Messages.clear();
+    g_Answer.path = folder_ + "damaged";
+    g_Answer.filterIndex = type;
+    ExportAccountData();
+    EXPECT_EQ(ReadBytes(folder_ + "damaged." + ExportExtension(type)),
+              BytesOf(type == EXPORT_CSV_FILTER ? export_fixture::CSV : export_fixture::QIF));
+    ASSERT_EQ(g_Messages.size(), 1u);
+    EXPECT_EQ(g_Messages[0].text, "2 rows could not be exported because their amounts are damaged.");
+    EXPECT_EQ(g_Messages[0].title, "Export Account Data");
+    EXPECT_EQ(g_Messages[0].owner, main_);
+  }
+  g_Messages.clear();
+  g_SaveFaults.failWriteAt = 1;
+  ExportAccountData();
+  ASSERT_EQ(g_Messages.size(), 1u);
+  EXPECT_EQ(g_Messages[0].text, "Unable to export to " + folder_ + "damaged.csv.");
 }
 
 TEST_F(ExportAccountTest, CancelOrNoAccountWritesNothing) {

@@ -167,4 +167,43 @@ TEST_F(Transactions, TheEmptyRowOfANewAccountIsDeletedAndComesBack) {
   EXPECT_EQ(Describe(FileRecords().front()), Describe(OPENING));
 }
 
+// Every row reconciled: the Current view shows only the empty row the grid adds to type in. The
+// All view shows the records and nothing else, with the focus on the last one, both when the
+// account is just opened and after that empty row was deleted and the account opened again.
+TEST_F(Transactions, TheAllViewOfAReconciledAccountShowsOnlyItsRecords) {
+  const TransactionRecord paid = Row("12/3/08", "", "Paid", 250, 0, true);
+  for (bool deleteEmptyRowFirst : {false, true}) {
+    SCOPED_TRACE(deleteEmptyRowFirst ? "after Delete Transaction and a new start" : "just opened");
+    OpenWith({OPENING, paid});
+    ASSERT_EQ(RowText(0), "||||||250.00");
+    if (deleteEmptyRowFirst) {
+      EXPECT_TRUE(Delete());
+      EXPECT_TRUE(NoMessageBox());
+      EXPECT_EQ(RowText(0), "||||||250.00");
+      EXPECT_EQ(app().Close(), 0u);
+      OpenExisting();
+      ASSERT_EQ(RowText(0), "||||||250.00");
+    }
+    app().Command(CMD_VIEW_ALL);
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(Text(0, DESC_COL), "OPENING BALANCE");
+    EXPECT_EQ(Text(1, DESC_COL), "Paid");
+    EXPECT_EQ(RowText(2), "||||||");
+    EXPECT_TRUE(FocusIs(1, DATE_COL));
+    app().Press("Down");  // the row to type the next transaction in, below the last record
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(FocusIs(2, DATE_COL));
+    app().Press("Up");
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(RowText(2), "||||||");
+
+    app().Command(CMD_VIEW_CURRENT);
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(RowText(0), "||||||250.00");
+    EXPECT_EQ(RowText(1), "||||||");
+    EXPECT_EQ(app().Close(), 0u);
+    EXPECT_EQ(Describe(FileRecords()), Describe({OPENING, paid}));
+  }
+}
+
 }  // namespace

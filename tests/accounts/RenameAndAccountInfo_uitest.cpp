@@ -210,6 +210,54 @@ TEST_F(AccountCommandsTest, AccountInfoKeepsTheSevenTextsWithTheirLineBreaksAndC
   EXPECT_EQ(next.Close(), 0u);
 }
 
+// The two boxes of several lines take the 255 characters of the others however many lines they
+// fill, though only three lines are visible: typed, shown, written and shown again.
+TEST_F(AccountCommandsTest, AddressAndNotesTakeWhatDoesNotFitTheirVisibleLines) {
+  App& app = StartWithAccount();
+  std::string address;  // nine lines as the box holds them, 255 characters with the breaks
+  for (int line = 1; address.size() < 255; ++line)
+    address +=
+        (line > 1 ? "\r\n" : "") + std::string("Building ") + std::to_string(line) + ", Long Street Name";
+  address.resize(255);
+  std::string notes;  // thirty short lines
+  for (int line = 1; line <= 30; ++line) notes += (line > 1 ? "\r\n" : "") + std::to_string(line);
+  struct Case {
+    const char* what;
+    int box;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"address of nine lines", IDC_INFO_ADDRESS, address},
+      {"one long word", IDC_INFO_ADDRESS, std::string(200, 'a')},
+      {"notes of thirty lines", IDC_INFO_NOTES, notes},
+  };
+  std::vector<std::string> kept(ACCOUNT_INFO_FIELD_COUNT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string typed;  // a break is one Enter
+    for (char ch : c.shown)
+      if (ch != '\r') typed += ch;
+    app.Command(CMD_ACCOUNT_INFO);
+    Window dialog = app.WaitForDialog("Checking Account Info");
+    ASSERT_TRUE(dialog);
+    app.Click(dialog.Child(c.box));
+    app.Press("Ctrl+Home Ctrl+Shift+End Delete");
+    app.Type(typed);
+    EXPECT_EQ(dialog.Child(c.box).Text(), c.shown);
+    dialog.Child(IDOK).Press();
+    ASSERT_TRUE(app.WaitUntilGone(dialog));
+    kept[c.box - IDC_INFO_INSTITUTION] = c.shown;
+    EXPECT_EQ(InfoBytes(), InfoFile(kept));
+
+    app.Command(CMD_ACCOUNT_INFO);
+    dialog = app.WaitForDialog("Checking Account Info");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(BoxTexts(dialog), kept);
+    ASSERT_TRUE(app.Answer(dialog, IDCANCEL));
+  }
+  EXPECT_EQ(app.Close(), 0u);
+}
+
 }  // namespace
 TEST_F(AccountCommandsTest, AccountInfoThatCannotBeWrittenIsToldAndNotKept) {
   App& app = StartWithAccount();

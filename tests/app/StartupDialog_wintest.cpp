@@ -12,9 +12,10 @@ using StartupDialogTest = AccountsTest;
 
 const char* const NEED_AN_ACCOUNT = "You need to create an account to open.";
 
+// With no account yet the focus (and Enter) is on Create New Account.
 TEST_F(StartupDialogTest, OnAFirstRunBothOpenButtonsExplainAndQuitEndsTheProgram) {
   Expect(DLG_STARTUP,
-         {[](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_STARTUP_RECENT)); }, Click(IDC_STARTUP_OPEN)});
+         {[](HWND d) { EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_STARTUP_CREATE)); }, Click(IDC_STARTUP_OPEN)});
   Expect(DLG_STARTUP, {Click(IDC_STARTUP_RECENT)});
   Expect(DLG_STARTUP, {Click(IDCANCEL)});
   RunStartupDialog(main_);

@@ -59,6 +59,33 @@ TEST_F(StartupTest, AFirstRunCreatesTheAccountAndTheNextRunReopensIt) {
   EXPECT_EQ(second.Close(), 0u);
 }
 
+// With no account file yet, Enter in the start-up dialog creates one (the focus is on Create);
+// once one exists, Enter opens the most recently used account as before.
+TEST_F(StartupTest, EnterCreatesTheFirstAccountAndThenReopensTheRecentOne) {
+  App& first = Launch();
+  ASSERT_TRUE(Startup(first));
+  ASSERT_TRUE(first.WaitUntil([&] { return first.FocusId() == STARTUP_CREATE_NEW; },
+                              "the focus on Create New Account"));
+  first.Press("Enter");
+  ASSERT_TRUE(WaitForPrompt(first, "Checking Account Name:"));
+  EnterText(first, "Savings");
+  ASSERT_TRUE(WaitForPrompt(first, "Ending Balance:"));
+  EnterText(first, "1,234.56");
+  ASSERT_TRUE(WaitForPrompt(first, "Date:"));
+  EnterText(first, "12/1/09");
+  ASSERT_TRUE(AnswerBox(first, "Create New Account", ""));
+  ASSERT_TRUE(first.WaitForText(first.Main(), "Tarvellan - [Savings]"));
+  ASSERT_EQ(first.Close(), 0u);
+
+  App& second = Launch();
+  ASSERT_TRUE(Startup(second));
+  ASSERT_TRUE(second.WaitUntil([&] { return second.FocusId() == STARTUP_OPEN_RECENT; },
+                               "the focus on Open Most Recently Used Account"));
+  second.Press("Enter");
+  ASSERT_TRUE(second.WaitForText(second.Main(), "Tarvellan - [Savings]"));
+  EXPECT_EQ(second.Close(), 0u);
+}
+
 TEST_F(StartupTest, ARecentAccountThatCannotBeOpenedBringsTheDialogBack) {
   struct Case {
     const char* what;

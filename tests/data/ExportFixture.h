@@ -30,7 +30,17 @@ inline fixture::Bytes AccountFile() { return fixture::AccountFileBytes(ACCOUNT_N
 constexpr char ENDING_BALANCE[] = "999736.73";
 constexpr char OPENING_BALANCE[] = "-263.25";
 
+// The default QIF file, in UTF-8, and the one for older programs, in Windows-1252.
 constexpr char QIF[] =
+    "!Account\r\nNJoint: \"Main\" Checking\r\nTBank\r\n^\r\n"
+    "!Type:Bank\r\n"
+    "D01/01/2009\r\nT-250.75\r\nPOPENING BALANCE\r\nCX\r\n^\r\n"
+    "D01/13/2009\r\nT-0.01\r\nN101\r\nPSmith, \"Bob\" & Co\r\n^\r\n"
+    "D01/15/2009\r\nT-12.50\r\nPCaf\xC3\xA9 Rouge\r\nCX\r\n^\r\n"
+    "D01/31/2009\r\nT999999.99\r\nPSalary\r\n^\r\n";
+
+constexpr char QIF_WINDOWS_1252[] =
+    "!Account\r\nNJoint: \"Main\" Checking\r\nTBank\r\n^\r\n"
     "!Type:Bank\r\n"
     "D01/01/2009\r\nT-250.75\r\nPOPENING BALANCE\r\nCX\r\n^\r\n"
     "D01/13/2009\r\nT-0.01\r\nN101\r\nPSmith, \"Bob\" & Co\r\n^\r\n"

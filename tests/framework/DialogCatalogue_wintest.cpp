@@ -25,6 +25,8 @@ using framework_test::TemplateReader;
 
 constexpr uint32_t EDIT_FRAME = WS_VISIBLE | WS_BORDER | WS_TABSTOP;
 constexpr uint32_t EDIT = EDIT_FRAME | ES_AUTOHSCROLL;  // one-line boxes scroll sideways
+// Boxes of several lines scroll down, with a scroll bar, so they take more than they show.
+constexpr uint32_t EDIT_LINES = EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL;
 
 struct ExpectedControl {
   int id;
@@ -356,12 +358,12 @@ const std::vector<ExpectedDialog>& Catalogue() {
        180,
        {
            {IDC_INFO_INSTITUTION, L"EDIT", EDIT, 56, 10, 124, 12, L""},
-           {IDC_INFO_ADDRESS, L"EDIT", EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN, 56, 25, 124, 36, L""},
+           {IDC_INFO_ADDRESS, L"EDIT", EDIT_LINES, 56, 25, 124, 36, L""},
            {IDC_INFO_PHONE, L"EDIT", EDIT, 56, 60, 124, 12, L""},
            {IDC_INFO_ACCOUNT_NUMBER, L"EDIT", EDIT, 56, 74, 124, 12, L""},
            {IDC_INFO_ACCOUNT_TYPE, L"EDIT", EDIT, 56, 88, 124, 12, L""},
            {IDC_INFO_INTEREST_RATE, L"EDIT", EDIT, 56, 102, 30, 12, L""},
-           {IDC_INFO_NOTES, L"EDIT", EDIT_FRAME | ES_MULTILINE | ES_WANTRETURN, 56, 116, 124, 36, L""},
+           {IDC_INFO_NOTES, L"EDIT", EDIT_LINES, 56, 116, 124, 36, L""},
            {IDC_LABEL_0, L"static", WS_VISIBLE | SS_RIGHT | WS_TABSTOP, 3, 12, 50, 8,
             L"Financial Institution:"},
            {IDC_LABEL_1, L"static", WS_VISIBLE | SS_RIGHT | WS_TABSTOP, 3, 25, 50, 8, L"Address:"},

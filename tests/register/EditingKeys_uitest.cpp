@@ -21,6 +21,32 @@ class EditingKeys : public EditingTest {
   }
 };
 
+// Shift+Tab goes back through the row, the reverse of Tab, and what is typed after it lands in
+// the field it reached.
+TEST_F(EditingKeys, ShiftTabGoesToThePreviousFieldOfTheRow) {
+  OpenForty();
+  ASSERT_TRUE(FocusIs(17, DATE_COL));
+  app().Press("Tab Tab Tab");
+  ASSERT_TRUE(FocusIs(17, PAYMENT_COL));
+  // Under Wine a window just brought to the front may have its key state reset from the X
+  // server's a moment later, which drops a modifier sent through SendInput: Shift alone first.
+  app().Press("Shift");
+  app().Press("Shift+Tab");
+  EXPECT_TRUE(FocusIs(17, DESC_COL));
+  app().Press("Shift+Tab Shift+Tab");
+  EXPECT_TRUE(FocusIs(17, DATE_COL));
+  app().Press("Shift+Tab");
+  EXPECT_TRUE(FocusIs(17, R_COL));
+  app().Press("Shift+Tab");
+  EXPECT_TRUE(FocusIs(17, DEPOSIT_COL));  // from R round to the same row's Deposit
+  app().Press("Shift+Tab Shift+Tab");
+  EXPECT_TRUE(FocusIs(17, DESC_COL));
+  app().Press("End");
+  app().Type(" late");
+  app().Press("Down");
+  EXPECT_EQ(Text(17, DESC_COL), "Item 39 late");
+}
+
 TEST_F(EditingKeys, PagesMoveByEighteenRecordsAndStopAtTheTop) {
   OpenForty();
   const Bytes opened = FileBytes();

@@ -16,6 +16,7 @@ TEST(EditingRules, KeyActionsOfEvents) {
   };
   const Case cases[] = {
       {MakeKeyEvent(KEY_CODE_TAB, 8), KEY_ACTION_TAB},
+      {MakeKeyEvent(KEY_CODE_SHIFT_TAB, 8), KEY_ACTION_SHIFT_TAB},
       {MakeKeyEvent(KEY_CODE_ENTER, 8), KEY_ACTION_ENTER},
       {MakeKeyEvent(KEY_CODE_UP, 8), KEY_ACTION_UP},
       {MakeKeyEvent(KEY_CODE_DOWN, 8), KEY_ACTION_DOWN},
@@ -47,6 +48,13 @@ TEST(EditingRules, TabAndEnterMoveAlongTheRow) {
       {PAYMENT_FLD, KEY_ACTION_ENTER, false, DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD},
       {DEPOSIT_FLD, KEY_ACTION_TAB, true, R_FLD, ROW_ACTION_NEXT_FIELD},
       {DEPOSIT_FLD, KEY_ACTION_ENTER, false, DATE_FLD, ROW_ACTION_NEXT_ROW},
+      // Shift+Tab: the same cycle backwards, leaving the date through its check.
+      {R_FLD, KEY_ACTION_SHIFT_TAB, false, DEPOSIT_FLD, ROW_ACTION_NEXT_FIELD},
+      {DATE_FLD, KEY_ACTION_SHIFT_TAB, false, R_FLD, ROW_ACTION_LEFT_DATE},
+      {NUM_FLD, KEY_ACTION_SHIFT_TAB, false, DATE_FLD, ROW_ACTION_NEXT_FIELD},
+      {DESC_FLD, KEY_ACTION_SHIFT_TAB, false, NUM_FLD, ROW_ACTION_NEXT_FIELD},
+      {PAYMENT_FLD, KEY_ACTION_SHIFT_TAB, true, DESC_FLD, ROW_ACTION_NEXT_FIELD},
+      {DEPOSIT_FLD, KEY_ACTION_SHIFT_TAB, true, PAYMENT_FLD, ROW_ACTION_NEXT_FIELD},
   };
   for (const Case& c : cases) {
     const FieldMove move = MoveForKey(c.field, c.key, c.amountNotZero);

@@ -33,15 +33,16 @@ class FailedSave : public EditingTest {
     app().Type("Dinner");
   }
 
-  // The question Exit and the close box ask after a failed save: its title, text and buttons.
-  ::testing::AssertionResult AnswerCloseQuestion(int button) {
+  // The question asked before the account is closed after a failed save: its title (the
+  // command's: Exit and the close box ask as "Exit Tarvellan"), text and buttons.
+  ::testing::AssertionResult AnswerCloseQuestion(int button, const std::string& commandTitle = CLOSE_TITLE) {
     Window box = app().WaitForMessageBox();
     if (!box) return ::testing::AssertionFailure() << "no question before closing";
     const std::string title = box.Title();
     const std::string text = box.MessageText();
     const bool yesAndNo = box.Child(IDYES) && box.Child(IDNO) && !box.Child(IDOK);
     app().Answer(box, button);
-    if (title == CLOSE_TITLE && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
+    if (title == commandTitle && text == CLOSE_QUESTION && yesAndNo) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "box \"" << title << "\": \"" << text << "\"" << (yesAndNo ? "" : " without Yes and No alone");
   }
@@ -161,9 +162,10 @@ TEST_F(FailedSave, TheCloseBoxAsksAndYesEndsWithTheOldFile) {
 }
 
 // Opening another account and creating one close the open account: after a failed save the
-// close waits for one more save, tried once the command's dialogs are answered. With the file
-// still held the question comes, and No keeps the account open with its rows; once the file is
-// free that save goes through and the command carries on.
+// close waits for one more save, tried once the command's dialogs are answered. The command tells
+// of the failed save once: with the file still held the question comes at once, titled with the
+// command, and No keeps the account open with its rows; once the file is free that save goes
+// through and the command carries on.
 TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
   const struct {
     const char* name;
@@ -186,8 +188,7 @@ TEST_F(FailedSave, OpeningOrCreatingAnotherAccountFirstSavesOrAsks) {
     app().Command(c.command);
     EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // the check before the command
     AnswerDialogsOf(c.command, true);
-    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));  // once more before the close
-    EXPECT_TRUE(AnswerCloseQuestion(IDNO));
+    EXPECT_TRUE(AnswerCloseQuestion(IDNO, c.name));
     EXPECT_TRUE(NoMessageBox());
     EXPECT_EQ(app().Main().Title(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]");
     EXPECT_EQ(Text(0, DESC_COL), "Dinner");
@@ -250,6 +251,66 @@ TEST_F(FailedSave, AFailingSaveIsReportedOncePerCommand) {
     EXPECT_EQ(app().WaitForExit(), 0u);
     const std::vector<std::string> saved = Describe(FileRecords());
     EXPECT_NE(std::find(saved.begin(), saved.end(), Describe(TAXI)), saved.end());
+  }
+}
+
+// Every row reconciled, so the Current view shows only the empty row to type in. A row typed
+// there and marked R leaves the view as its save fails, and another empty row takes its place.
+// The checks after that failed save look past the empty row: each command tells of the failed
+// save once and runs, and Exit and the close box ask before losing the row, from either view.
+// Once the file is free the same closer saves the row.
+TEST_F(FailedSave, ARowMarkedRThatLeftTheViewStillGetsTheCloseQuestion) {
+  const TransactionRecord opening = Row("12/1/09", "", "OPENING BALANCE", 0, 250, true);
+  const TransactionRecord typed = Row("12/5/09", "1234", "Typed on a full disk", 2, 0, true);
+  const struct {
+    const char* name;
+    int commandFirst;  // run once before the closer, 0 for none
+    bool closeBox;  // the close box, else Exit
+  } cases[] = {
+      {"Exit", 0, false},
+      {"the close box", 0, true},
+      {"Exit after View All", CMD_VIEW_ALL, false},
+      {"the close box after View Current", CMD_VIEW_CURRENT, true},
+      {"Exit after New Transaction", CMD_NEW_TRANSACTION, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenWith({opening});
+    ASSERT_TRUE(FocusIs(0, DATE_COL));
+    HeldFile held(AccountPath());
+    ASSERT_TRUE(held.held());
+    TypeRow("12/5/09", "1234", "Typed on a full disk", "2.00");
+    app().Press("Tab");
+    app().Type("r");
+    app().Press("Down");
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_EQ(RowText(0), "||||||248.00");
+
+    if (c.commandFirst != 0) {
+      app().Command(c.commandFirst);
+      EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+      EXPECT_TRUE(NoMessageBox());
+      if (c.commandFirst == CMD_VIEW_ALL) {
+        EXPECT_EQ(Text(1, DESC_COL), "Typed on a full disk");
+        EXPECT_EQ(RowText(2), "||||||");
+      }
+    }
+
+    const auto close = [&] {
+      if (c.closeBox) PostMessageA(app().Main().handle(), WM_CLOSE, 0, 0);
+      else app().Command(CMD_EXIT);
+    };
+    close();
+    EXPECT_TRUE(AnswerBox(SAVE_ERROR_TITLE, SAVE_ERROR_TEXT));
+    EXPECT_TRUE(AnswerCloseQuestion(IDNO));
+    EXPECT_TRUE(NoMessageBox());
+    EXPECT_TRUE(app().IsRunning());
+
+    held.Release();
+    close();
+    EXPECT_EQ(app().WaitForExit(), 0u);
+    EXPECT_EQ(Describe(FileRecords()), Describe(std::vector<TransactionRecord>{opening, typed}));
   }
 }
 
