@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/BackupClock.h"
 #include "accounts/BackupNames.h"
 #include "data/AccountInfoCore.h"
 #include "data/FileHandle.h"
@@ -82,8 +83,7 @@ void EndBackupSession() { g_BackupOwedFor.clear(); }
 
 void BackUpBeforeFirstSave(const char* accountPath) {
   if (g_BackupOwedFor.empty() || g_BackupOwedFor != accountPath) return;
-  SYSTEMTIME now;
-  GetLocalTime(&now);
+  const SYSTEMTIME now = BackupClockNow();
   // A file held by another program can be neither copied nor saved over: the backup stays owed
   // until one is taken or a save has replaced the file as it was opened.
   if (BackUpAccount(accountPath, (std::string(DocumentsDataFolder) + BACKUP_FOLDER_NAME + "\\").c_str(), now))

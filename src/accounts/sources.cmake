@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupClock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChangePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
