@@ -1,6 +1,7 @@
 # Sources of src/accounts: CORE_SOURCES build natively too (no <windows.h>); WIN32_SOURCES only for Windows.
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExportFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewAccountRecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenAccountState.cpp
@@ -10,6 +11,7 @@ list(APPEND CORE_SOURCES
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalanceAccount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChangePassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChooseAccount.cpp
