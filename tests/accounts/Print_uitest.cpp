@@ -189,6 +189,29 @@ TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
   EXPECT_NE(At(page, "Page 1 of 1"), std::string::npos) << page;
 }
 
+// Every row: the register's two balances under the last row with their own labels and no balance
+// of a range.
+TEST_F(Print, AllTransactionsEndWithTheTwoBalancesAsTheyAreLabelled) {
+  App& app = OpenAccount(export_fixture::Rows());
+  app.Command(CMD_PRINT);
+  Window dialog = app.WaitForDialog("Print Range");
+  ASSERT_TRUE(dialog);
+  dialog.Child(IDOK).Press();
+  const std::vector<std::string> pages = PrintOnTestPrinter(app);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string& page = pages[0];
+  EXPECT_NE(At(page, "All transactions"), std::string::npos) << page;
+  std::size_t previous = 0;
+  for (const char* text : {"OPENING BALANCE", "Note to self", "999,736.73", "Opening Balance: -263.25",
+                           "Ending Balance: 999,736.73", "Page 1 of 1"}) {
+    const std::size_t at = page.find(text, previous);
+    EXPECT_NE(at, std::string::npos) << text << " after the one before it in\n" << page;
+    if (at != std::string::npos) previous = at;
+  }
+  EXPECT_EQ(At(page, "Register's"), std::string::npos) << page;
+  EXPECT_EQ(At(page, "Balance after"), std::string::npos) << page;
+}
+
 TEST_F(Print, ARangeLongerThanAPageTakesTwoPagesEachWithItsHeading) {
   std::vector<TransactionRecord> rows = DailyRows(110);
   // A description wider than its column is cut short with an ellipsis.
