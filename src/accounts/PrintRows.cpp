@@ -122,7 +122,7 @@ std::string CutToWidth(const std::string& text, int width,
                        const std::function<int(const std::string&)>& widthOf) {
   if (widthOf(text) <= width) return text;
   for (std::size_t length = text.size(); length-- > 0;) {
-    const std::string cut = TrimmedRight(text.substr(0, length)) + CUT_MARK;
+    std::string cut = TrimmedRight(text.substr(0, length)) + CUT_MARK;
     if (widthOf(cut) <= width) return cut;
   }
   return std::string(1, CUT_MARK);
