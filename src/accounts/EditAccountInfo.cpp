@@ -89,7 +89,9 @@ void EditAccountInfo() {
   // the account file now would also write the blank row the register may show to type in.
   BackUpBeforeFirstSave(CurrentAccountPath);
   AcctInfoCreditCard record;
-  if (record.Save(CurrentAccountPath)) return;
+  const bool saved = record.Save(CurrentAccountPath);
+  SettleBackupAfterSave(saved);
+  if (saved) return;
   for (int i = 0; i < ACCOUNT_INFO_FIELD_COUNT; ++i) AccountInfoFields[i] = before.texts[i];
   ShowMessageBox(g_hWnd, ACCOUNT_INFO_NOT_SAVED_MESSAGE, ACCOUNT_INFO_NOT_SAVED_TITLE,
                  MB_OK | MB_ICONINFORMATION);

@@ -70,13 +70,13 @@ PrintJobResult SendPages(HDC printer, const PrintDocument& document, const Print
   const PrintLayout layout(printer, document);
   if (!layout.IsReady()) return PRINT_JOB_FAILED;
   const std::vector<PrintPage> pages =
-      PlanPages(document.rows.size(), layout.RowsPerPage(), PrintLayout::BALANCE_LINES);
+      PlanPages(document.rows.size(), layout.RowsPerPage(), BalanceLinesOf(document));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     dialog.ShowPage(number);
     if (!PrintAbortProc(printer, 0)) return PRINT_JOB_CANCELLED;
     if (StartPage(printer) <= 0) return PRINT_JOB_FAILED;
-    layout.DrawPage(pages[i], number);
+    layout.DrawPage(pages[i], number, static_cast<int>(pages.size()));
     if (EndPage(printer) <= 0) return g_PrintCancelled ? PRINT_JOB_CANCELLED : PRINT_JOB_FAILED;
   }
   return PRINT_JOB_DONE;

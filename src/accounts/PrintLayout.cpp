@@ -1,5 +1,6 @@
 // Page layout in printer units: every width comes from the printer's font metrics, so the
-// columns keep apart at any resolution; a description too long for its column is clipped.
+// columns keep apart at any resolution; a description too long for its column is cut short
+// with an ellipsis.
 #include "accounts/PrintLayout.h"
 
 #include <algorithm>
@@ -89,9 +90,11 @@ void PrintLayout::DrawRightAligned(const std::string& text, int right, int y) co
   TextOutA(m_Dc, right - TextWidth(text), y, text.c_str(), static_cast<int>(text.size()));
 }
 
-void PrintLayout::DrawCell(const std::string& text, int column, int y) const {
+void PrintLayout::DrawCell(const std::string& whole, int column, int y) const {
   const int left = m_ColumnLeft[column];
   const int right = m_ColumnRight[column];
+  const std::string text =
+      CutToWidth(whole, right - left, [this](const std::string& part) { return TextWidth(part); });
   const int x = column >= PRINT_FIRST_AMOUNT_COLUMN ? right - TextWidth(text) : left;
   RECT cell = {left, y, right, y + m_LineHeight};
   ExtTextOutA(m_Dc, x, y, ETO_CLIPPED, &cell, text.c_str(), static_cast<UINT>(text.size()), nullptr);
@@ -126,7 +129,20 @@ void PrintLayout::DrawRow(const PrintedRow& row, int y) const {
   for (int c = 0; c < PRINT_COLUMNS; ++c) DrawCell(row.cells[c], c, y);
 }
 
-void PrintLayout::DrawPage(const PrintPage& page, int number) const {
+// The lines under the last row, from y.
+void PrintLayout::DrawBalances(int y) const {
+  const int right = m_ColumnRight[PRINT_COLUMNS - 1];
+  y += m_LineHeight;
+  if (!m_Document.rangeEndLine.empty()) {
+    DrawRightAligned(m_Document.rangeEndLine, right, y);
+    y += 2 * m_LineHeight;
+  }
+  DrawRightAligned(m_Document.openingLine, right, y);
+  y += m_LineHeight;
+  DrawRightAligned(m_Document.endingLine, right, y);
+}
+
+void PrintLayout::DrawPage(const PrintPage& page, int number, int pageCount) const {
   DrawHeading();
   SelectGuard body(m_Dc, m_BodyFont.get());
   int y = m_RowsTop;
@@ -134,14 +150,8 @@ void PrintLayout::DrawPage(const PrintPage& page, int number) const {
     DrawRow(m_Document.rows[i], y);
     y += m_LineHeight;
   }
-  if (page.balances) {
-    const int right = m_ColumnRight[PRINT_COLUMNS - 1];
-    y += m_LineHeight;
-    DrawRightAligned(m_Document.openingLine, right, y);
-    y += m_LineHeight;
-    DrawRightAligned(m_Document.endingLine, right, y);
-  }
-  const std::string foot = "Page " + std::to_string(number);
+  if (page.balances) DrawBalances(y);
+  const std::string foot = "Page " + std::to_string(number) + " of " + std::to_string(pageCount);
   const int footY = m_Bottom - m_LineHeight;
   TextOutA(m_Dc, (m_Left + m_Right - TextWidth(foot)) / 2, footY, foot.c_str(),
            static_cast<int>(foot.size()));

@@ -17,15 +17,15 @@ class PrintLayout {
   bool IsReady() const;
   // How many rows fit between the heading and the foot of a page.
   int RowsPerPage() const { return m_RowsPerPage; }
-  // Draws page number (from 1) with its rows and, when the plan says so, the balances.
-  void DrawPage(const PrintPage& page, int number) const;
-
-  static constexpr int BALANCE_LINES = 3;  // a blank line, Opening Balance, Ending Balance
+  // Draws page number (from 1) of pageCount with its rows and, when the plan says so, the
+  // balances.
+  void DrawPage(const PrintPage& page, int number, int pageCount) const;
 
  private:
   void MeasureColumns();
   int DrawHeading() const;
   void DrawRow(const PrintedRow& row, int y) const;
+  void DrawBalances(int y) const;
   void DrawCell(const std::string& text, int column, int y) const;
   void DrawRightAligned(const std::string& text, int right, int y) const;
   int TextWidth(const std::string& text) const;

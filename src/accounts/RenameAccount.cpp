@@ -85,9 +85,13 @@ bool WriteRenamedAccount() {
   if (!ReadSavedAccount(bytes)) return false;
   BackUpBeforeFirstSave(CurrentAccountPath);
   std::memcpy(bytes.data(), &OpenAccountHeader, sizeof OpenAccountHeader);
-  if (!g_DataFile.OpenFileForWriting(CurrentAccountPath)) return false;
-  g_DataFile.WriteBlock(bytes.data(), static_cast<uint32_t>(bytes.size()));
-  return g_DataFile.CloseFile();
+  bool written = g_DataFile.OpenFileForWriting(CurrentAccountPath) != 0;
+  if (written) {
+    g_DataFile.WriteBlock(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    written = g_DataFile.CloseFile();
+  }
+  SettleBackupAfterSave(written);
+  return written;
 }
 
 void SetAccountName(const char* name) {

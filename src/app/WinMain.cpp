@@ -2,6 +2,7 @@
 // main window, the message loop; the main window's destruction ends the loop.
 #include <windows.h>
 
+#include "data/AccountBackups.h"
 #include "data/Options.h"
 #include "data/SafeSave.h"
 #include "resources/resource.h"
@@ -20,9 +21,10 @@ namespace {
 void PrepareFilesAndOptions() {
   DataFolders folders;
   folders.BuildFolders(PRODUCT_NAME);
-  // A save killed half-way leaves its temporary file beside the real one.
+  // A save killed half-way leaves its temporary file beside the real one, a backup its copy.
   RemoveStaleTemporaryFiles(DocumentsDataFolder);
   RemoveStaleTemporaryFiles(AppDataDataFolder);
+  RemoveBackupLeftoversAtStart();
 
   PathBuffer root;
   folders.GetAppDataRoot(root);

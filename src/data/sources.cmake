@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountFileCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountInfoCore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupOrder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CsvExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeSerializer.cpp
@@ -18,6 +19,8 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND WIN32_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AccountBackups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccountInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFile.cpp

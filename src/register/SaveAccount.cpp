@@ -48,9 +48,8 @@ void SaveAccount() {
   if (LastSaveFailed) {
     RowsModified = true;
     NoteFailedSave();
-  } else {
-    EndBackupSession();  // the file is no longer as it was opened
   }
   AcctInfoCreditCard info;
   info.Save(CurrentAccountPath);
+  SettleBackupAfterSave(!LastSaveFailed);
 }

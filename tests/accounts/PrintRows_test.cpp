@@ -52,6 +52,7 @@ TEST_F(PrintRows, AllPrintsEveryRowAsTheRegisterShowsIt) {
                                 "|||Note to self|||-263.26",
                                 "|01/31/09||Salary||999,999.99|999,736.73",
                             }));
+  EXPECT_EQ(document.rangeEndLine, "");
   EXPECT_EQ(document.openingLine, "Opening Balance: -263.25");
   EXPECT_EQ(document.endingLine, "Ending Balance: 999,736.73");
 }
@@ -81,12 +82,37 @@ TEST_F(PrintRows, ARangeHoldsTheDatedRowsBetweenItsDaysEitherWayRound) {
                                 "R|15/01/09||Caf\xE9 Rouge|12.50||-263.26",
                                 "|31/01/09||Salary||999,999.99|999,736.73",
                             }));
-  // The balances are the register's, whatever the range.
-  EXPECT_EQ(document.endingLine, "Ending Balance: 999,736.73");
+}
 
-  CopyText(range.from, "20090114");
-  CopyText(range.to, "20090114");
-  EXPECT_TRUE(Print(range).rows.empty());
+// Under a range, its own balance after its last row, then the register's two, named as such.
+TEST_F(PrintRows, ARangeEndsWithItsOwnBalanceThenTheRegistersLabelledAsSuch) {
+  struct Case {
+    const char* from;
+    const char* to;
+    std::size_t rows;
+    const char* rangeEnd;
+  };
+  const Case cases[] = {
+      {"20090113", "20090115", 2, "Balance after 01/15/09: -263.26"},
+      // The last row is dated before To: the balance is the one after it, with its date.
+      {"20090101", "20090120", 3, "Balance after 01/15/09: -263.26"},
+      {"20090113", "20090131", 3, "Balance after 01/31/09: 999,736.73"},
+      // No row in the range: the balance after the rows dated before it, at its To.
+      {"20090114", "20090114", 0, "Balance after 01/14/09: -250.76"},
+      {"20081201", "20081231", 0, "Balance after 12/31/08: 0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + ".." + c.to);
+    PrintRange range;
+    range.all = false;
+    CopyText(range.from, c.from);
+    CopyText(range.to, c.to);
+    const PrintDocument document = Print(range);
+    EXPECT_EQ(document.rows.size(), c.rows);
+    EXPECT_EQ(document.rangeEndLine, c.rangeEnd);
+    EXPECT_EQ(document.openingLine, "Register's Opening Balance: -263.25");
+    EXPECT_EQ(document.endingLine, "Register's Ending Balance: 999,736.73");
+  }
 }
 
 TEST_F(PrintRows, ABalanceBeyondTheDisplayLimitPrintsAsStars) {
@@ -97,6 +123,33 @@ TEST_F(PrintRows, ABalanceBeyondTheDisplayLimitPrintsAsStars) {
   const PrintDocument document = Print(PrintRange());
   EXPECT_EQ(document.rows.back().cells[6], "*,***,***.**");
   EXPECT_EQ(document.endingLine, "Ending Balance: *,***,***.**");
+}
+
+TEST(PrintCut, ATextTooWideEndsWithAnEllipsisAfterTheLongestStartThatFits) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"Salary", 6, "Salary"},
+      {"Salary", 5, "Sala\x85"},
+      {"Smith, Bob", 7, "Smith,\x85"},
+      {"Ab   cd", 5, "Ab\x85"},
+      {"Salary", 1, "\x85"},
+      {"Salary", 0, "\x85"},
+      {"", 0, ""},
+      {"Caf\xE9 Rouge", 5, "Caf\xE9\x85"},
+  };
+  // One unit a byte, two for "W", so that widths are not simply lengths.
+  const auto widthOf = [](const std::string& text) {
+    int width = 0;
+    for (char c : text) width += c == 'W' ? 2 : 1;
+    return width;
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CutToWidth(c.text, c.width, widthOf), c.cut) << c.text << " in " << c.width;
+  EXPECT_EQ(CutToWidth("WWWW", 5, widthOf), "WW\x85");
 }
 
 TEST(PrintPages, RowsFillPagesAndTheBalancesFollowTheLastRow) {

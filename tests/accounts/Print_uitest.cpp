@@ -179,26 +179,58 @@ TEST_F(Print, TheRangeDialogChecksItsDatesAndARangePrintsOnlyItsRows) {
   EXPECT_EQ(At(page, "OPENING BALANCE"), std::string::npos) << page;
   EXPECT_EQ(At(page, "Note to self"), std::string::npos) << page;
   EXPECT_EQ(At(page, "-250.75"), std::string::npos) << page;
-  EXPECT_NE(At(page, "Opening Balance: -263.25"), std::string::npos) << page;
-  EXPECT_NE(At(page, "Ending Balance: 999,736.73"), std::string::npos) << page;
-  EXPECT_NE(At(page, "Page 1"), std::string::npos) << page;
+  // Under the range's last row its own balance, then the register's two, named as such.
+  for (const char* line : {"Balance after 01/31/09: 999,736.73", "Register's Opening Balance: -263.25",
+                           "Register's Ending Balance: 999,736.73"}) {
+    const std::size_t at = page.find(line, previous);
+    EXPECT_NE(at, std::string::npos) << line << " after the one before it in\n" << page;
+    if (at != std::string::npos) previous = at;
+  }
+  EXPECT_NE(At(page, "Page 1 of 1"), std::string::npos) << page;
 }
 
-TEST_F(Print, ARangeOfAHundredRowsTakesTwoPagesEachWithItsHeading) {
-  App& app = OpenAccount(DailyRows(110));
+// Every row: the register's two balances under the last row with their own labels and no balance
+// of a range.
+TEST_F(Print, AllTransactionsEndWithTheTwoBalancesAsTheyAreLabelled) {
+  App& app = OpenAccount(export_fixture::Rows());
   app.Command(CMD_PRINT);
   Window dialog = app.WaitForDialog("Print Range");
   ASSERT_TRUE(dialog);
-  ChooseRange(app, dialog, "01/06/09", "04/15/09");  // rows 6 to 105
+  dialog.Child(IDOK).Press();
+  const std::vector<std::string> pages = PrintOnTestPrinter(app);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string& page = pages[0];
+  EXPECT_NE(At(page, "All transactions"), std::string::npos) << page;
+  std::size_t previous = 0;
+  for (const char* text : {"OPENING BALANCE", "Note to self", "999,736.73", "Opening Balance: -263.25",
+                           "Ending Balance: 999,736.73", "Page 1 of 1"}) {
+    const std::size_t at = page.find(text, previous);
+    EXPECT_NE(at, std::string::npos) << text << " after the one before it in\n" << page;
+    if (at != std::string::npos) previous = at;
+  }
+  EXPECT_EQ(At(page, "Register's"), std::string::npos) << page;
+  EXPECT_EQ(At(page, "Balance after"), std::string::npos) << page;
+}
+
+TEST_F(Print, ARangeLongerThanAPageTakesTwoPagesEachWithItsHeading) {
+  std::vector<TransactionRecord> rows = DailyRows(110);
+  // A description wider than its column is cut short with an ellipsis.
+  const std::string wide = "Row 050 " + std::string(80, 'W') + "X";
+  CopyText(rows[49].description, wide.c_str());
+  App& app = OpenAccount(rows);
+  app.Command(CMD_PRINT);
+  Window dialog = app.WaitForDialog("Print Range");
+  ASSERT_TRUE(dialog);
+  ChooseRange(app, dialog, "01/06/09", "04/10/09");  // rows 6 to 100
   const std::vector<std::string> pages = PrintOnTestPrinter(app);
   ASSERT_EQ(pages.size(), 2u);
   std::string all;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     SCOPED_TRACE("page " + std::to_string(i + 1));
     EXPECT_NE(At(pages[i], NAME), std::string::npos);
-    EXPECT_NE(At(pages[i], "From 01/06/09 to 04/15/09"), std::string::npos);
+    EXPECT_NE(At(pages[i], "From 01/06/09 to 04/10/09"), std::string::npos);
     EXPECT_NE(At(pages[i], "Description"), std::string::npos);
-    EXPECT_NE(At(pages[i], "Page " + std::to_string(i + 1)), std::string::npos);
+    EXPECT_NE(At(pages[i], "Page " + std::to_string(i + 1) + " of 2"), std::string::npos) << pages[i];
     all += pages[i];
   }
   std::size_t previous = 0;
@@ -206,7 +238,7 @@ TEST_F(Print, ARangeOfAHundredRowsTakesTwoPagesEachWithItsHeading) {
     char text[16];
     FormatText(text, "Row %03d", row);
     const std::size_t at = all.find(text);
-    if (row < 6 || row > 105) {
+    if (row < 6 || row > 100) {
       EXPECT_EQ(at, std::string::npos) << text << " is outside the range";
       continue;
     }
@@ -216,9 +248,16 @@ TEST_F(Print, ARangeOfAHundredRowsTakesTwoPagesEachWithItsHeading) {
     if (at != std::string::npos) previous = at;
   }
   EXPECT_NE(At(pages[0], "Row 006"), std::string::npos);
-  EXPECT_NE(At(pages[1], "Row 105"), std::string::npos);
+  EXPECT_NE(At(pages[1], "Row 100"), std::string::npos);
   EXPECT_EQ(At(pages[0], "Ending Balance"), std::string::npos);
-  EXPECT_NE(At(pages[1], "Ending Balance: -110.00"), std::string::npos) << pages[1];
+  EXPECT_NE(At(pages[1], "Balance after 04/10/09: -100.00"), std::string::npos) << pages[1];
+  EXPECT_NE(At(pages[1], "Register's Ending Balance: -110.00"), std::string::npos) << pages[1];
+  const std::size_t cut = At(pages[0], "Row 050 WWWW");
+  ASSERT_NE(cut, std::string::npos) << pages[0];
+  const std::size_t end = pages[0].find_first_not_of('W', cut + 8);
+  ASSERT_NE(end, std::string::npos) << pages[0];
+  EXPECT_EQ(pages[0].compare(end, 3, "\xE2\x80\xA6"), 0) << pages[0].substr(cut, 120);
+  EXPECT_EQ(At(pages[0], "WX"), std::string::npos) << "the description's end is printed";
 }
 
 }  // namespace

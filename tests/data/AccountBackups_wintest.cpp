@@ -1,7 +1,8 @@
 // Backups on real files: both files copied whole under the names of their minute, a taken minute
-// numbered on, ten of each kept, other accounts' backups left alone, a failure reported and
-// nothing half-made left behind.
-#include "data/AccountBackups.h"
+// numbered on, ten of each kept in the order they were made, other accounts' backups left alone,
+// a failure reported and nothing half-made left behind.
+#include "data/BackupFolder.h"
+#include "data/BackupOrder.h"
 
 #include <algorithm>
 #include <string>
@@ -30,8 +31,10 @@ class AccountBackups : public filetest::FileTest {
     filetest::WriteAll(PathOf("CHECK1.TVL"), ACCOUNT);
     filetest::WriteAll(PathOf("CHECK1I.TVL"), INFO);
   }
+  // The folder's files but the order of the backups.
   std::vector<std::string> Backups() {
     std::vector<std::string> names = filetest::ListFolder(backups);
+    names.erase(std::remove(names.begin(), names.end(), std::string(BACKUP_ORDER_NAME)), names.end());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -71,6 +74,33 @@ TEST_F(AccountBackups, TheNewestTenOfEachFileAreKeptAndOtherAccountsAreLeftAlone
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-12 0800.TVL"));
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK2 2020-01-01 0000.TVL"));
   EXPECT_TRUE(std::count(names.begin(), names.end(), "notes.txt"));
+}
+
+// Made in this order within one minute, with one before an import among them, then one after the
+// clock went back an hour: the newest ten stay. Without the order file the backups rotate by the
+// times in their names.
+TEST_F(AccountBackups, TheOrderMadeDecidesWhatRotatesOutWhateverTheNamesSay) {
+  for (int k = 0; k < 12; ++k)
+    ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 11, 1, 1, 30),
+                              k == 5 ? " before import" : ""));
+  ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 11, 1, 0, 30)));
+  const std::vector<std::string> kept = {
+      "CHECK1 2026-11-01 0030.TVL",      "CHECK1 2026-11-01 0130 (10).TVL",
+      "CHECK1 2026-11-01 0130 (11).TVL", "CHECK1 2026-11-01 0130 (4).TVL",
+      "CHECK1 2026-11-01 0130 (5).TVL",  "CHECK1 2026-11-01 0130 (6).TVL",
+      "CHECK1 2026-11-01 0130 (7).TVL",  "CHECK1 2026-11-01 0130 (8).TVL",
+      "CHECK1 2026-11-01 0130 (9).TVL",  "CHECK1 2026-11-01 0130 before import.TVL"};
+  std::vector<std::string> names = Backups();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 10), kept);
+  EXPECT_EQ(names[10], "CHECK1I 2026-11-01 0030.TVL");
+  EXPECT_EQ(names.size(), 20u);  // ten of each file
+
+  ASSERT_TRUE(DeleteFileA((backups + BACKUP_ORDER_NAME).c_str()));
+  ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 11, 1, 0, 31)));
+  names = Backups();
+  EXPECT_FALSE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0030.TVL"));  // the oldest name
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0031.TVL"));
+  EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0130 (4).TVL"));
 }
 
 TEST_F(AccountBackups, AFailedBackupIsReportedAndLeavesNoFileBehind) {

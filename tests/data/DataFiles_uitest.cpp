@@ -59,6 +59,9 @@ TEST_F(DataFilesTest, AnAccountWhoseFilesAreAtThePathLimitIsSaved) {
   app().Press("End");
   app().Type(" paid");
   app().Press("Down");  // the row is committed and the account saved
+  // Only the backup's longer names do not fit, and the program says so once the save is done.
+  EXPECT_TRUE(
+      AnswerBox("Backup", "Tarvellan could not make a backup copy of this account in " + data + "Backups."));
   EXPECT_TRUE(NoMessageBox());
   ASSERT_EQ(app().Close(), 0u);
 

@@ -2,7 +2,8 @@
 // file system that the test command mounts into the private Wine prefix (TARVELLAN_SMALL_DISK).
 // A save to the full disk says "Error Saving File" and leaves the old file whole, the register
 // keeps the change, the first save once space is free writes everything, Exit on a full disk asks
-// before losing anything, and the options written at exit on a full disk keep their old content.
+// before losing anything, the options written at exit on a full disk keep their old content, and a
+// backup that would take the space the save needs is put off.
 #include "proofs/ProofSupport.h"
 #include "resources/resource.h"
 
@@ -166,6 +167,41 @@ TEST_F(FullDisk, TheOptionsWrittenAtExitOnAFullDiskKeepTheirOldContent) {
     EXPECT_TRUE(box.title == "Error: DATAFILEOUTPUT::Write") << box.title << ": " << box.text;
   EXPECT_EQ(Read(Options()), options);
   FreeDisk();
+}
+
+// On a disk with room for one copy of the account and two pages, the backup would take the room the
+// save needs: the save goes through without it and the user is told; once there is room the next
+// save takes the backup.
+TEST_F(FullDisk, ABackupThatWouldTakeTheSavesRoomIsPutOffAndTheSaveGoesThrough) {
+  const Bytes account = AccountBytes(Rows(2000));  // 256,128 bytes
+  ASSERT_TRUE(e2e::WriteFileBytes(Account(), account));
+  ASSERT_TRUE(e2e::WriteFileBytes(Info(), InfoBytes({"First Bank"})));
+  OpenExisting();
+  const std::string reserve = root_ + "\\filler\\reserve";
+  ASSERT_TRUE(e2e::WriteFileBytes(reserve, Bytes(account.size() + 2 * 4096, 'r')));
+  FillDisk();
+  ASSERT_TRUE(DeleteFileA(reserve.c_str()));
+
+  const std::string first = Text(0, DESC_COL);
+  AppendToDescription(0, "X");
+  const std::string backups = root_ + "\\Documents\\QuenmarkGames\\Tarvellan\\Backups";
+  EXPECT_TRUE(
+      AnswerBox("Backup", "Tarvellan could not make a backup copy of this account in " + backups + "."));
+  const Bytes saved = Read(Account());
+  ASSERT_EQ(RecordsOf(saved).size(), 2000u);
+  EXPECT_EQ(StoredDescription(1982), first + "X");
+  EXPECT_TRUE(FolderEntries(backups).empty()) << Joined(FolderEntries(backups));
+
+  FreeDisk();
+  AppendToDescription(1, "Y");
+  EXPECT_TRUE(NoMessageBox());
+  EXPECT_EQ(StoredDescription(1983), "Row 1983Y");
+  const std::vector<std::string> made = FolderEntries(backups);
+  const auto copy = std::find_if(made.begin(), made.end(),
+                                 [](const std::string& name) { return name.rfind("CHECK1 ", 0) == 0; });
+  ASSERT_NE(copy, made.end()) << Joined(made);
+  EXPECT_EQ(Read(backups + "\\" + *copy), saved);  // the file as the first save left it
+  EXPECT_EQ(app().Close(), 0u);
 }
 
 }  // namespace
