@@ -2,6 +2,8 @@
 list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImportMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportMatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImportPlan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImportReason.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextDecoding.cpp
 )
