@@ -127,7 +127,13 @@ void FillNums(const ImportPlan& plan, TransactionList& list, ImportUndo& undo) {
 
 bool SameText(const char* a, const char* b, std::size_t size) { return strncmp(a, b, size) == 0; }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool SameBits(double a, double b) { return BitsOf(a) == BitsOf(b); }
 
 bool StillFilled(const TransactionRecord& record, const NumFill& fill) {
   return SameText(record.numText, fill.newNumText, sizeof record.numText) &&

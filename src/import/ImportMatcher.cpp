@@ -31,18 +31,48 @@ std::uint32_t Score(const MatchEvidence& e) {
   return rank << 16 | (MAX_DISTANCE - distance) << 8 | words;
 }
 
-auto IdentityOf(const MatchRow& r) { return std::make_tuple(r.cents, r.day, r.number, r.textKey); }
+// Where a row sorts among the rows of its side, held side by side so that the sorts and the
+// searches read memory in order. Ties fall to the row's place in the file or the list.
+struct Identity {  // the first pass: equal rows together
+  std::int64_t cents;
+  std::uint64_t number;
+  std::uint64_t textKey;
+  std::int32_t day;
+  std::int32_t row;
+  bool SameRowAs(const Identity& o) const {
+    return cents == o.cents && number == o.number && textKey == o.textKey && day == o.day;
+  }
+  bool operator<(const Identity& o) const {
+    return std::tie(cents, number, textKey, day, row) < std::tie(o.cents, o.number, o.textKey, o.day, o.row);
+  }
+};
+struct ByAmount {  // the date rule: by amount, then date
+  std::int64_t cents;
+  std::int32_t day;
+  std::int32_t row;
+  bool operator<(const ByAmount& o) const {
+    return std::tie(cents, day, row) < std::tie(o.cents, o.day, o.row);
+  }
+};
+struct ByNumber {  // the number rule: by amount, number, then date
+  std::int64_t cents;
+  std::uint64_t number;
+  std::int32_t day;
+  std::int32_t row;
+  bool operator<(const ByNumber& o) const {
+    return std::tie(cents, number, day, row) < std::tie(o.cents, o.number, o.day, o.row);
+  }
+};
 
-// The dated rows of one side in the order of their identity, and within it of the file or list.
-std::vector<std::int32_t> InIdentityOrder(const MatchRows& rows) {
-  std::vector<std::int32_t> order;
+// The dated rows of one side, equal rows together in the order of the file or list.
+std::vector<Identity> InIdentityOrder(const MatchRows& rows) {
+  std::vector<Identity> order;
   order.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].dated) order.push_back(static_cast<std::int32_t>(i));
+    const MatchRow& r = rows[i];
+    if (r.dated) order.push_back({r.cents, r.number, r.textKey, r.day, static_cast<std::int32_t>(i)});
   }
-  std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-    return std::make_tuple(IdentityOf(rows[a]), a) < std::make_tuple(IdentityOf(rows[b]), b);
-  });
+  std::sort(order.begin(), order.end());
   return order;
 }
 
@@ -81,83 +111,107 @@ class Matcher {
 
   // The k-th of each group of equal statement rows with the k-th equal register row.
   void PairIdenticalRows() {
-    const std::vector<std::int32_t> statement = InIdentityOrder(m_Statement);
-    const std::vector<std::int32_t> reg = InIdentityOrder(m_Reg);
+    const std::vector<Identity> statement = InIdentityOrder(m_Statement);
+    const std::vector<Identity> reg = InIdentityOrder(m_Reg);
     std::size_t i = 0, j = 0;
     while (i < statement.size() && j < reg.size()) {
-      const auto a = IdentityOf(m_Statement[statement[i]]);
-      const auto b = IdentityOf(m_Reg[reg[j]]);
-      if (a < b) {
+      const Identity& a = statement[i];
+      const Identity& b = reg[j];
+      if (a.SameRowAs(b)) {
+        PairIdentical(a.row, b.row);
         ++i;
-      } else if (b < a) {
         ++j;
+      } else if (a < b) {
+        ++i;
       } else {
-        const std::int32_t s = statement[i++];
-        const std::int32_t r = reg[j++];
-        m_TakenAsIdentical[r] = true;
-        MatchDecision& d = m_Decisions[s];
-        d.outcome = MatchOutcome::Matches;
-        d.why = MatchWhy::Matched;
-        d.match = EvidenceOf(s, r);
+        ++j;
       }
     }
+  }
+
+  void PairIdentical(std::int32_t s, std::int32_t r) {
+    m_TakenAsIdentical[r] = true;
+    MatchDecision& d = m_Decisions[s];
+    d.outcome = MatchOutcome::Matches;
+    d.why = MatchWhy::Matched;
+    d.match = EvidenceOf(s, r);
   }
 
   // The free dated register rows by amount and date, and those with a number by amount, number
   // and date.
   void IndexFreeRows() {
-    for (std::size_t r = 0; r < m_Reg.size(); ++r) {
-      if (!m_Reg[r].dated || m_TakenAsIdentical[r]) continue;
-      m_ByAmount.push_back(static_cast<std::int32_t>(r));
-      if (m_Reg[r].number != 0) m_ByNumber.push_back(static_cast<std::int32_t>(r));
+    for (std::size_t i = 0; i < m_Reg.size(); ++i) {
+      const MatchRow& r = m_Reg[i];
+      if (!r.dated || m_TakenAsIdentical[i]) continue;
+      const std::int32_t row = static_cast<std::int32_t>(i);
+      m_ByAmount.push_back({r.cents, r.day, row});
+      if (r.number != 0) m_ByNumber.push_back({r.cents, r.number, r.day, row});
     }
-    std::sort(m_ByAmount.begin(), m_ByAmount.end(), [&](std::int32_t a, std::int32_t b) {
-      return std::make_tuple(m_Reg[a].cents, m_Reg[a].day, a) <
-             std::make_tuple(m_Reg[b].cents, m_Reg[b].day, b);
-    });
-    std::sort(m_ByNumber.begin(), m_ByNumber.end(), [&](std::int32_t a, std::int32_t b) {
-      return std::make_tuple(m_Reg[a].cents, m_Reg[a].number, m_Reg[a].day, a) <
-             std::make_tuple(m_Reg[b].cents, m_Reg[b].number, m_Reg[b].day, b);
-    });
+    std::sort(m_ByAmount.begin(), m_ByAmount.end());
+    std::sort(m_ByNumber.begin(), m_ByNumber.end());
+    RankStatementRowsOnTheirDay();
   }
 
-  // From the rows of order[lo, hi) (in date order) the MATCH_NEAREST nearest to day.
-  void TakeNearest(const std::vector<std::int32_t>& order, std::size_t lo, std::size_t hi, std::int32_t day,
-                   std::vector<std::int32_t>& out) const {
-    std::size_t right = std::partition_point(order.begin() + lo, order.begin() + hi,
-                                             [&](std::int32_t r) { return m_Reg[r].day < day; }) -
-                        order.begin();
-    std::size_t left = right;
-    for (std::size_t taken = 0; taken < MATCH_NEAREST && (left > lo || right < hi); ++taken) {
-      const bool takeLeft =
-          right == hi || (left > lo && day - m_Reg[order[left - 1]].day <= m_Reg[order[right]].day - day);
-      out.push_back(takeLeft ? order[--left] : order[right++]);
+  // Each statement row's place among the statement rows of its amount and day, in file order.
+  void RankStatementRowsOnTheirDay() {
+    std::vector<ByAmount> rows;
+    for (std::size_t i = 0; i < m_Statement.size(); ++i) {
+      if (m_Statement[i].dated)
+        rows.push_back({m_Statement[i].cents, m_Statement[i].day, static_cast<std::int32_t>(i)});
+    }
+    std::sort(rows.begin(), rows.end());
+    m_RankOnDay.assign(m_Statement.size(), 0);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const bool sameDay = rows[i].cents == rows[i - 1].cents && rows[i].day == rows[i - 1].day;
+      if (sameDay) m_RankOnDay[rows[i].row] = m_RankOnDay[rows[i - 1].row] + 1;
+    }
+  }
+
+  // From the rows of [lo, hi) (one amount, in date order) the MATCH_NEAREST nearest to day, a
+  // whole day at a time, nearest first. Within a day's rows the k-th statement row of its amount
+  // and day starts at the k-th, so that more equal payments on a day than are weighed still find
+  // one register row each.
+  template <typename Key>
+  static void TakeNearest(typename std::vector<Key>::const_iterator lo,
+                          typename std::vector<Key>::const_iterator hi, std::int32_t day, std::size_t k,
+                          std::vector<std::int32_t>& out) {
+    auto right = std::partition_point(lo, hi, [&](const Key& key) { return key.day < day; });
+    auto left = right;
+    std::size_t taken = 0;
+    while (taken < MATCH_NEAREST && (left != lo || right != hi)) {
+      const bool takeLeft = right == hi || (left != lo && day - (left - 1)->day <= right->day - day);
+      auto first = left;
+      auto last = right;
+      if (takeLeft) {
+        const std::int32_t blockDay = (left - 1)->day;
+        first = std::partition_point(lo, left, [&](const Key& key) { return key.day < blockDay; });
+        last = left;
+        left = first;
+      } else {
+        const std::int32_t blockDay = right->day;
+        first = right;
+        last = std::partition_point(right, hi, [&](const Key& key) { return key.day <= blockDay; });
+        right = last;
+      }
+      const std::size_t size = static_cast<std::size_t>(last - first);
+      for (std::size_t t = 0; t < size && taken < MATCH_NEAREST; ++t, ++taken)
+        out.push_back(first[(k + t) % size].row);
     }
   }
 
   void CandidatesOf(std::int32_t s, std::vector<std::int32_t>& out) const {
     const MatchRow& row = m_Statement[s];
     out.clear();
-    const auto amountLess = [&](std::int32_t r, const std::tuple<std::int64_t, std::int32_t>& key) {
-      return std::make_tuple(m_Reg[r].cents, m_Reg[r].day) < key;
-    };
-    const auto lo = std::lower_bound(m_ByAmount.begin(), m_ByAmount.end(),
-                                     std::make_tuple(row.cents, row.day - MATCH_DAYS_BEFORE), amountLess);
-    const auto hi = std::lower_bound(lo, m_ByAmount.end(),
-                                     std::make_tuple(row.cents, row.day + MATCH_DAYS_AFTER + 1), amountLess);
-    TakeNearest(m_ByAmount, lo - m_ByAmount.begin(), hi - m_ByAmount.begin(), row.day, out);
+    const ByAmount from = {row.cents, row.day - MATCH_DAYS_BEFORE, 0};
+    const ByAmount to = {row.cents, row.day + MATCH_DAYS_AFTER + 1, 0};
+    const auto lo = std::lower_bound(m_ByAmount.begin(), m_ByAmount.end(), from);
+    const std::size_t k = m_RankOnDay[static_cast<std::size_t>(s)];
+    TakeNearest<ByAmount>(lo, std::lower_bound(lo, m_ByAmount.end(), to), row.day, k, out);
     if (row.number != 0) {
-      const auto numberLess = [&](std::int32_t r,
-                                  const std::tuple<std::int64_t, std::uint64_t, std::int32_t>& key) {
-        return std::make_tuple(m_Reg[r].cents, m_Reg[r].number, m_Reg[r].day) < key;
-      };
-      const auto nlo =
-          std::lower_bound(m_ByNumber.begin(), m_ByNumber.end(),
-                           std::make_tuple(row.cents, row.number, row.day - MATCH_NUMBER_DAYS), numberLess);
-      const auto nhi = std::lower_bound(
-          nlo, m_ByNumber.end(), std::make_tuple(row.cents, row.number, row.day + MATCH_NUMBER_DAYS + 1),
-          numberLess);
-      TakeNearest(m_ByNumber, nlo - m_ByNumber.begin(), nhi - m_ByNumber.begin(), row.day, out);
+      const ByNumber nfrom = {row.cents, row.number, row.day - MATCH_NUMBER_DAYS, 0};
+      const ByNumber nto = {row.cents, row.number, row.day + MATCH_NUMBER_DAYS + 1, 0};
+      const auto nlo = std::lower_bound(m_ByNumber.begin(), m_ByNumber.end(), nfrom);
+      TakeNearest<ByNumber>(nlo, std::lower_bound(nlo, m_ByNumber.end(), nto), row.day, k, out);
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -295,8 +349,9 @@ class Matcher {
   std::vector<std::int32_t> m_Assigned;  // per statement row: the pair it got in the second pass, or NONE
   std::vector<std::int32_t> m_UsedBy;  // per register row: the pair that took it in the second pass, or NONE
   std::vector<bool> m_TakenAsIdentical;  // per register row: taken in the first pass
-  std::vector<std::int32_t> m_ByAmount;
-  std::vector<std::int32_t> m_ByNumber;
+  std::vector<ByAmount> m_ByAmount;
+  std::vector<ByNumber> m_ByNumber;
+  std::vector<std::size_t> m_RankOnDay;  // per statement row
   std::vector<Pair> m_Pairs;
   std::vector<std::size_t> m_PairStart;
   std::vector<std::size_t> m_RegStart;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "import/ImportRows.h"
 #include "values/DateEntry.h"
@@ -25,6 +26,12 @@ void ExpectTypedDate(const TransactionRecord& record, const char* typed) {
   EXPECT_STREQ(record.dateKey, entry.key()) << typed;
   EXPECT_EQ(+record.year, entry.year()) << typed;
   EXPECT_EQ(+record.dayOfYear, entry.dayOfYear()) << typed;
+}
+
+std::vector<unsigned char> BytesOf(const TransactionRecord& record) {
+  std::vector<unsigned char> bytes(sizeof record);
+  std::memcpy(bytes.data(), &record, sizeof record);
+  return bytes;
 }
 
 }  // namespace
@@ -169,7 +176,7 @@ TEST(ImportMapping, AmountsAreTheRegistersTypedValuesAsPaymentOrDeposit) {
     const double typed = ParseDecimal(c.typed);
     const double kept = c.payment ? mapped.record.payment : mapped.record.deposit;
     const double other = c.payment ? mapped.record.deposit : mapped.record.payment;
-    EXPECT_EQ(std::memcmp(&kept, &typed, sizeof typed), 0) << c.cents;
+    EXPECT_EQ(kept, typed) << c.cents;  // exactly, not nearly
     EXPECT_EQ(other, 0) << c.cents;
     EXPECT_EQ(mapped.cents, c.wrongSign ? -c.cents : c.cents);
   }
@@ -221,5 +228,5 @@ TEST(ImportMapping, EveryByteAfterATerminatorIsZero) {
   expected.numValue = 12;
   std::memcpy(expected.description, "AB", 3);
   expected.payment = 1.0;
-  EXPECT_EQ(std::memcmp(&mapped.record, &expected, sizeof expected), 0);
+  EXPECT_EQ(BytesOf(mapped.record), BytesOf(expected));
 }

@@ -183,6 +183,18 @@ TEST(ImportMatcher, TwoRealPaymentsOfOneAmountOnOneDay) {
   EXPECT_EQ(Verdicts({a, b, c}, {}), (std::vector<std::string>{"new", "new", "new"}));
 }
 
+TEST(ImportMatcher, MoreEqualPaymentsOnADayThanAreWeighedStillMatchOneEach) {
+  std::vector<TransactionRecord> reg;
+  std::vector<ImportedRow> bank;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3 * static_cast<int>(MATCH_NEAREST); ++i) {
+    reg.push_back(Reg("1/10/09", -200, "parking"));
+    bank.push_back(Bank("1/11/09", -200, "CITY PARKING"));
+    expected.push_back("matches " + std::to_string(i));
+  }
+  EXPECT_EQ(Verdicts(bank, reg), expected);
+}
+
 TEST(ImportMatcher, RowsAreAssignedBestFirstOverTheWholeFile) {
   // In the file's order A would take X, the nearer for it; X is nearer still for B, and A has Y.
   const std::vector<TransactionRecord> reg = {Reg("1/11/09", -5000, "X"), Reg("1/13/09", -5000, "Y")};
