@@ -22,10 +22,16 @@ struct Pair {
   std::uint32_t score;
 };
 
-// The score packs, from the most significant end: the number rank (2 the same number, 1 no
-// conflict, 0 two different numbers), the nearness of the dates and the words in common.
+// A candidate with neither a number nor a word in common, further off than a few days.
+bool IsFar(const MatchEvidence& e) {
+  return !e.sameNumber && e.wordsAgree == 0 && std::abs(e.daysLater) > MATCH_WEAK_DAYS;
+}
+
+// The score packs, from the most significant end: the rank (3 the same number, 2 no conflict,
+// 1 far, 0 two different numbers: the weak candidates after every other), the nearness of the
+// dates and the words in common.
 std::uint32_t Score(const MatchEvidence& e) {
-  const std::uint32_t rank = e.sameNumber ? 2 : e.numbersDiffer ? 0 : 1;
+  const std::uint32_t rank = e.sameNumber ? 3 : e.numbersDiffer ? 0 : IsFar(e) ? 1 : 2;
   const std::uint32_t distance = std::min<std::uint32_t>(std::abs(e.daysLater), MAX_DISTANCE);
   const std::uint32_t words = std::min<std::uint32_t>(static_cast<std::uint32_t>(e.wordsAgree), MAX_WORDS);
   return rank << 16 | (MAX_DISTANCE - distance) << 8 | words;
@@ -318,9 +324,8 @@ class Matcher {
     MatchDecision& d = m_Decisions[s];
     d.match = EvidenceOf(s, pair.reg);
     const MatchEvidence& e = d.match;
-    const bool far = !e.sameNumber && e.wordsAgree == 0 && std::abs(e.daysLater) > MATCH_WEAK_DAYS;
     if (e.numbersDiffer) d.why = MatchWhy::NumbersDiffer;
-    else if (far) d.why = MatchWhy::Far;
+    else if (IsFar(e)) d.why = MatchWhy::Far;
     else if (WonATie(pair)) d.why = MatchWhy::Ambiguous;
     else d.why = MatchWhy::Matched;
     d.outcome = d.why == MatchWhy::Matched ? MatchOutcome::Matches : MatchOutcome::PossibleDuplicate;

@@ -200,6 +200,11 @@ TEST(ImportMatcher, RowsAreAssignedBestFirstOverTheWholeFile) {
   const std::vector<TransactionRecord> reg = {Reg("1/11/09", -5000, "X"), Reg("1/13/09", -5000, "Y")};
   EXPECT_EQ(Verdicts({Bank("1/10/09", -5000, "A"), Bank("1/11/09", -5000, "B")}, reg),
             (std::vector<std::string>{"matches 1", "matches 0"}));
+  // A weak candidate gives way to a good one further off: "grocer" is the GROCER MART of 1/11,
+  // five days on; the KIOSK of 1/10, four days on with nothing in common, is another payment.
+  EXPECT_EQ(Verdicts({Bank("1/10/09", -5000, "KIOSK"), Bank("1/11/09", -5000, "GROCER MART")},
+                     {Reg("1/6/09", -5000, "grocer")}),
+            (std::vector<std::string>{"taken 0", "matches 0"}));
 }
 
 TEST(ImportMatcher, ARegisterRowAsGoodForTwoRowsOfTheFileMakesBothPossibleDuplicates) {
