@@ -6,8 +6,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "shell/BoundedText.h"
-
 namespace {
 
 // The node that holds each record now. A sort moves records only among the rows of one date
@@ -100,9 +98,13 @@ bool InsertRows(const std::vector<const TransactionRecord*>& rows, TransactionLi
   return true;
 }
 
-void SetNum(TransactionNode* node, const char* text, std::uint16_t value, TransactionList& list,
+using NumField = char[sizeof(TransactionRecord::numText)];
+
+// The whole field, the bytes after its terminator too, so that an undo gives the row back the
+// bytes it had.
+void SetNum(TransactionNode* node, const NumField& text, std::uint16_t value, TransactionList& list,
             NodeIndex& index) {
-  CopyText(node->record->numText, text);
+  std::memcpy(node->record->numText, text, sizeof text);
   node->record->numValue = value;
   list.NoteRecordChanged();
   if (list.SortEditedRow(node)) index.SeeSortedAround(node);
@@ -116,9 +118,9 @@ void FillNums(const ImportPlan& plan, TransactionList& list, ImportUndo& undo) {
     if (node == nullptr || node->record->numText[0] != '\0') continue;
     NumFill fill;
     fill.record = row.match;
-    CopyText(fill.oldNumText, node->record->numText);
+    std::memcpy(fill.oldNumText, node->record->numText, sizeof fill.oldNumText);
     fill.oldNumValue = node->record->numValue;
-    CopyText(fill.newNumText, row.mapped.record.numText);
+    std::memcpy(fill.newNumText, row.mapped.record.numText, sizeof fill.newNumText);
     fill.newNumValue = row.mapped.record.numValue;
     undo.fills.push_back(fill);
     SetNum(node, fill.newNumText, fill.newNumValue, list, index);

@@ -3,6 +3,8 @@
 // matcher's decisions turned into outcomes, ticks, Num fills and reasons; and the totals.
 #include "import/ImportPlan.h"
 
+#include <set>
+
 #include "import/ImportMatcher.h"
 #include "import/ImportReason.h"
 #include "import/TextDecoding.h"
@@ -36,12 +38,26 @@ ImportOutcome OutcomeOf(MatchOutcome outcome) {
   return ImportOutcome::New;
 }
 
-void TakeDecision(const MatchDecision& d, const RegisterSide& reg, DateFormat format, PlannedRow& row) {
+// The Nums that more than one row of the statement carries: they tell no one transaction, so
+// none of them is filled into a register row.
+std::set<std::uint16_t> SharedNums(const ImportPlan& plan) {
+  std::set<std::uint16_t> seen;
+  std::set<std::uint16_t> shared;
+  for (const PlannedRow& row : plan.rows) {
+    const std::uint16_t num = row.mapped.record.numValue;
+    if (row.mapped.error.empty() && num != 0 && !seen.insert(num).second) shared.insert(num);
+  }
+  return shared;
+}
+
+void TakeDecision(const MatchDecision& d, const RegisterSide& reg, const std::set<std::uint16_t>& sharedNums,
+                  DateFormat format, PlannedRow& row) {
   row.outcome = OutcomeOf(d.outcome);
   row.ticked = row.outcome == ImportOutcome::New;
   if (row.outcome == ImportOutcome::Matches) {
     row.match = reg.records[static_cast<std::size_t>(d.match.registerRow)];
-    row.fillsNum = row.match->numText[0] == '\0' && row.mapped.record.numText[0] != '\0';
+    const std::uint16_t num = row.mapped.record.numValue;
+    row.fillsNum = row.match->numText[0] == '\0' && num != 0 && sharedNums.count(num) == 0;
   }
   if (row.outcome == ImportOutcome::PossibleDuplicate) {
     for (const MatchEvidence& e : d.candidates)
@@ -79,8 +95,9 @@ ImportPlan BuildImportPlan(const Statement& statement, const TransactionList& li
   const RegisterSide reg = ViewOf(list);
   plan.registerCents = reg.cents;
   const std::vector<MatchDecision> decisions = MatchStatementRows(mapped, reg.rows);
+  const std::set<std::uint16_t> sharedNums = SharedNums(plan);
   for (std::size_t k = 0; k < decisions.size(); ++k) {
-    TakeDecision(decisions[k], reg, options.dateFormat, plan.rows[planRowOf[k]]);
+    TakeDecision(decisions[k], reg, sharedNums, options.dateFormat, plan.rows[planRowOf[k]]);
   }
   return plan;
 }

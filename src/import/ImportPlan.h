@@ -21,7 +21,7 @@ struct PlannedRow {
   ImportOutcome outcome = ImportOutcome::New;
   bool ticked = false;  // to be added; the preview's check box, New rows ticked at first
   const TransactionRecord* match = nullptr;  // Matches: the register row, which is not added
-  bool fillsNum = false;  // Matches: that row has no Num and gets the bank's
+  bool fillsNum = false;  // Matches: that row has no Num and gets the bank's, which no other row has
   std::vector<const TransactionRecord*> candidates;  // Possible duplicate: the best first
   std::string reason;  // Windows-1252, for the preview
 };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,65 @@ TEST(ImportApply, ImportingTheSameFileTwiceAddsNothing) {
     EXPECT_TRUE(second.undo.added.empty()) << reconciled;
     EXPECT_TRUE(second.undo.fills.empty()) << reconciled;
     EXPECT_EQ(Order(list), after) << reconciled;
+  }
+}
+
+TEST(ImportApply, OverManyCrowdedFilesTheSecondImportAddsNothingAndUndoGivesTheRowsBack) {
+  // Few days, amounts, names and numbers, so that candidates crowd and tie.
+  const char* const names[] = {"GROCER MART", "grocer", "FUEL", "fuel stop", "misc", "COFFEE"};
+  const char* const numbers[] = {"", "", "", "101", "102", "123456"};
+  unsigned state = 1;
+  const auto next = [&](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  const auto date = [&](char(&text)[16]) { FormatText(text, "1/%u/09", 1 + next(12)); };
+  for (int seed = 0; seed < 1000; ++seed) {
+    TransactionList list;
+    std::vector<TransactionRecord> reg;
+    for (unsigned i = 0, n = 1 + next(15); i < n; ++i) {  // an open account holds a row
+      char text[16];
+      date(text);
+      const unsigned k = next(6);
+      reg.push_back(Reg(text, -100 * (1 + static_cast<std::int64_t>(next(3))), names[k],
+                        k == 5 ? "" : numbers[next(5)]));
+    }
+    std::stable_sort(reg.begin(), reg.end(), [](const TransactionRecord& a, const TransactionRecord& b) {
+      return RecordSortsBefore(a, b);
+    });
+    Fill(list, reg);
+    std::vector<ImportedRow> rows;
+    for (unsigned i = 0, n = next(15); i < n; ++i) {
+      char text[16];
+      date(text);
+      rows.push_back(
+          Bank(text, -100 * (1 + static_cast<std::int64_t>(next(3))), names[next(6)], numbers[next(6)]));
+    }
+    const Statement statement = StatementOf(rows);
+
+    const ImportPlan first = BuildImportPlan(statement, list, {});
+    std::set<const TransactionRecord*> matched;
+    for (const PlannedRow& row : first.rows) {
+      if (row.match != nullptr) EXPECT_TRUE(matched.insert(row.match).second) << "seed " << seed;
+    }
+    const auto bytes = [&] {
+      std::vector<std::string> all;
+      for (const TransactionNode* n = list.first(); n != nullptr; n = n->next) {
+        all.emplace_back(reinterpret_cast<const char*>(n->record), sizeof(TransactionRecord));
+      }
+      std::sort(all.begin(), all.end());
+      return all;
+    };
+    const std::vector<std::string> before = bytes();
+    const ApplyResult applied = ApplyImportPlan(first, list);
+    ASSERT_TRUE(applied.applied);
+    EXPECT_EQ(applied.undo.added.size(), TotalsOf(first).added) << "seed " << seed;
+    const ImportTotals again = TotalsOf(BuildImportPlan(statement, list, {}));
+    // A Num the first import filled in can settle a tie it left as a possible duplicate, so the
+    // second may fill one more Num; it adds no row.
+    EXPECT_EQ(again.added, 0u) << "seed " << seed;
+    UndoImport(applied.undo, list);
+    EXPECT_EQ(bytes(), before) << "seed " << seed;
   }
 }
 

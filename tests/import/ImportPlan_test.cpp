@@ -54,6 +54,18 @@ TEST(ImportPlan, OutcomesTicksAndReasons) {
             (std::vector<const TransactionRecord*>{list.first()->next->next->record, list.last()->record}));
 }
 
+TEST(ImportPlan, ANumThatTwoRowsOfTheFileCarryIsFilledInNowhere) {
+  TransactionList list;
+  Fill(list, {Reg("1/5/09", -5000, "rent"), Reg("1/6/09", -700, "fuel")});
+  const ImportPlan plan = BuildImportPlan(
+      StatementOf({Bank("1/5/09", -5000, "RENT", "250"), Bank("1/6/09", -700, "FUEL", "250")}), list, {});
+  EXPECT_EQ(plan.rows[0].outcome, ImportOutcome::Matches);
+  EXPECT_EQ(plan.rows[1].outcome, ImportOutcome::Matches);
+  EXPECT_FALSE(plan.rows[0].fillsNum);
+  EXPECT_FALSE(plan.rows[1].fillsNum);
+  EXPECT_EQ(plan.rows[0].reason, "matches 01/05/09 rent: same amount, same date");
+}
+
 TEST(ImportPlan, ReasonsShowDatesInTheRegistersFormat) {
   TransactionList list;
   Fill(list, {Reg("1/5/09", -5000, "GROCER MART", "1234")});
