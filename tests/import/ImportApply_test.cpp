@@ -181,7 +181,8 @@ TEST(ImportApply, OverManyCrowdedFilesTheSecondImportAddsNothingAndUndoGivesTheR
     const ImportPlan first = BuildImportPlan(statement, list, {});
     std::set<const TransactionRecord*> matched;
     for (const PlannedRow& row : first.rows) {
-      if (row.match != nullptr) EXPECT_TRUE(matched.insert(row.match).second) << "seed " << seed;
+      const bool unique = row.match == nullptr || matched.insert(row.match).second;
+      EXPECT_TRUE(unique) << "seed " << seed;
     }
     const auto bytes = [&] {
       std::vector<std::string> all;
