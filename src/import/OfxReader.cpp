@@ -16,6 +16,7 @@ constexpr std::size_t MAX_ROWS = 100000;  // transactions read from one file
 constexpr std::size_t MAX_STATEMENTS = 1000;
 constexpr std::size_t MAX_FIELD = 512;  // bytes kept of one field's text (OFX allows 255 characters)
 constexpr std::size_t SOURCE_SIZE = 200;  // bytes of a record's text kept for the evidence
+constexpr std::size_t UTF8_LONGEST = 4;  // bytes of the longest UTF-8 character
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -137,7 +138,8 @@ void OfxReader::BeginRow(const OfxToken& token) {
 std::string OfxReader::Source(std::size_t from, std::size_t to) const {
   std::string raw;
   bool space = false;
-  for (std::size_t i = from; i < to && raw.size() < SOURCE_SIZE; ++i) {
+  // A few bytes past the size, so that the cut below falls between two characters.
+  for (std::size_t i = from; i < to && raw.size() < SOURCE_SIZE + UTF8_LONGEST; ++i) {
     if (IsSpace(m_Bytes[i])) {
       space = !raw.empty();
       continue;
@@ -244,7 +246,7 @@ void OfxReader::CloseLeaf(bool byItsEndTag) {
 
 void OfxReader::OnText(const OfxToken& token) {
   if (!m_LeafOpen || m_LeafText.size() >= MAX_FIELD) return;
-  std::string raw(token.text.substr(0, MAX_FIELD - m_LeafText.size()));
+  std::string raw(token.text.substr(0, MAX_FIELD + UTF8_LONGEST - m_LeafText.size()));
   std::string text = OfxTextToUtf8(m_CodePage.page, raw);
   m_LeafText += token.cdata ? text : DecodeOfxReferences(text);
   CutUtf8(m_LeafText, MAX_FIELD);

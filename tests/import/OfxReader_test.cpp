@@ -7,6 +7,7 @@
 
 #include "import/ImportFixtures.h"
 #include "import/Statement.h"
+#include "import/TextDecoding.h"
 
 using importtest::Describe;
 using importtest::Fixture;
@@ -304,4 +305,18 @@ TEST(ReadOfx, AFieldKeepsAtMostItsBoundOfText) {
   const ImportedRow& row = file.statements.at(0).rows.at(0);
   EXPECT_EQ(row.memo, std::string(512, 'x'));
   EXPECT_EQ(row.source.size(), 200u);
+}
+
+TEST(ReadOfx, TextCutToItsBoundNeverEndsInsideACharacter) {
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "\xC3\xA9";  // e acute in UTF-8, two bytes each
+  const std::string text =
+      "<OFX><STMTTRN><DTPOSTED>20240102<TRNAMT>1<NAME>a" + accents + "<MEMO>b" + accents + "</STMTTRN>";
+  const StatementFile file = ReadOfx(text, ReadChoices());
+  ASSERT_EQ(file.evidence.codePage, "UTF-8");
+  const ImportedRow& row = file.statements.at(0).rows.at(0);
+  EXPECT_EQ(row.payee, "a" + accents.substr(0, 510));
+  EXPECT_TRUE(IsValidUtf8(row.memo));
+  EXPECT_TRUE(IsValidUtf8(row.source)) << row.source;
+  EXPECT_LE(row.source.size(), 200u);
 }
