@@ -49,8 +49,18 @@ std::size_t KeyAt(std::string_view bytes, std::size_t at, std::size_t& valueStar
   return KEY_COUNT;
 }
 
-void Keep(OfxHeader& header, std::size_t key, std::string_view value) {
-  value = Trim(value);
+// A header value as it may be shown: ASCII, since a header is, cut to a length no name exceeds.
+std::string Printable(std::string_view value) {
+  constexpr std::size_t LONGEST_VALUE = 40;
+  std::string out(Trim(value).substr(0, LONGEST_VALUE));
+  for (char& c : out) {
+    if (c < 0x20 || c > 0x7E) c = '?';
+  }
+  return out;
+}
+
+void Keep(OfxHeader& header, std::size_t key, std::string_view raw) {
+  const std::string value = Printable(raw);
   std::string* field = nullptr;
   if (HEADER_KEYS[key] == "VERSION") field = &header.version;
   if (HEADER_KEYS[key] == "CHARSET") field = &header.charset;
@@ -180,10 +190,11 @@ OfxHeader ReadOfxHeader(std::string_view bytes) {
 
 void ReadOfxInstruction(std::string_view instruction, OfxHeader& header) {
   if (SameLetters(instruction, 0, "XML") && instruction.size() > 3 && IsSpace(instruction[3])) {
-    if (header.xmlEncoding.empty()) header.xmlEncoding = Attribute(instruction.substr(3), "ENCODING");
+    if (header.xmlEncoding.empty())
+      header.xmlEncoding = Printable(Attribute(instruction.substr(3), "ENCODING"));
   } else if (SameLetters(instruction, 0, "OFX") && instruction.size() > 3 && IsSpace(instruction[3])) {
     header.xml = true;
-    const std::string version = Attribute(instruction.substr(3), "VERSION");
+    const std::string version = Printable(Attribute(instruction.substr(3), "VERSION"));
     if (!version.empty()) header.version = version;
   }
 }

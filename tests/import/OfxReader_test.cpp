@@ -320,3 +320,13 @@ TEST(ReadOfx, TextCutToItsBoundNeverEndsInsideACharacter) {
   EXPECT_TRUE(IsValidUtf8(row.source)) << row.source;
   EXPECT_LE(row.source.size(), 200u);
 }
+
+TEST(ReadOfx, AHeaderValueIsShownAsAsciiAndCutToANamesLength) {
+  const std::string text =
+      "OFXHEADER:100\nCHARSET:12\xF3\xF3" + std::string(100, '5') + "\n<OFX><STMTTRN></STMTTRN>";
+  const StatementFile file = ReadOfx(text, ReadChoices());
+  EXPECT_EQ(file.evidence.codePageReason,
+            "declared CHARSET:12??" + std::string(36, '5') + ", a code page not known here");
+  const StatementFile xml = ReadOfx("<?xml version='1.0' encoding='\xE9t\xE9'?><OFX>\xE9", ReadChoices());
+  EXPECT_EQ(xml.evidence.codePageReason, "declared encoding=\"?t?\", a code page not known here");
+}
