@@ -21,10 +21,12 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// The value quoted for a message, cut when long.
+// The value quoted for a message, cut when long (between two UTF-8 characters).
 std::string Quoted(std::string_view text) {
-  std::string shown(text.substr(0, SHOWN_VALUE));
-  if (text.size() > SHOWN_VALUE) shown += "...";
+  std::size_t size = text.size() < SHOWN_VALUE ? text.size() : SHOWN_VALUE;
+  while (size < text.size() && size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+  std::string shown(text.substr(0, size));
+  if (size < text.size()) shown += "...";
   return '"' + shown + '"';
 }
 

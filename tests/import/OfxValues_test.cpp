@@ -60,6 +60,12 @@ TEST(ParseOfxDate, SaysWhyADateIsRefused) {
   EXPECT_EQ(ParseOfxDate("00000101", key), "The date \"00000101\" has a year the register cannot keep.");
   EXPECT_EQ(ParseOfxDate(std::string(60, '7'), key),
             "The date \"" + std::string(40, '7') + "...\" is not written YYYYMMDD.");
+  // A long value is cut between two characters of its UTF-8 text: 25 bytes, then e acute 8 times.
+  std::string accents;
+  for (int i = 0; i < 8; ++i) accents += "\xC3\xA9";
+  const std::string start = "2024" + std::string(21, 'x');
+  EXPECT_EQ(ParseOfxDate(start + accents, key),
+            "The date \"" + start + accents.substr(0, 14) + "...\" is not written YYYYMMDD.");
 }
 
 TEST(ParseOfxAmount, ReadsCentsWithAPointOrACommaAndASign) {
