@@ -119,7 +119,7 @@ TEST(OfxSamples, RealStatementsReadWithTheRightRowsAndNoErrorRow) {
           ADD_FAILURE() << name << " line " << row.line << ": " << row.error;
       }
     }
-    if (broken.count(name)) EXPECT_GT(errors, 0u) << name;
+    if (broken.count(name)) { EXPECT_GT(errors, 0u) << name; }
     EXPECT_FALSE(file.investment) << name;
     const auto count = COUNTS.find(name);
     if (count == COUNTS.end()) continue;  // a sample added since: read without error is all that is known

@@ -117,7 +117,7 @@ TEST(ParseOfxAmount, ReadsCentsWithAPointOrACommaAndASign) {
     const std::string error = ParseOfxAmount(c.text, OFX_ROW_LIMIT_CENTS, cents, comma);
     EXPECT_EQ(error.empty(), c.ok) << '"' << c.text << "\": " << error;
     EXPECT_EQ(cents, c.cents) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(comma, c.comma) << '"' << c.text << '"';
+    if (c.ok) { EXPECT_EQ(comma, c.comma) << '"' << c.text << '"'; }
   }
 }
 
