@@ -192,12 +192,12 @@ std::string ParseOfxAmount(std::string_view text, std::int64_t limitCents, std::
   usedComma = false;
   text = Trim(text);
   if (text.empty()) return "There is no amount.";
-  const std::string notAmount = "The amount " + Quoted(text) + " is not a number.";
+  const auto notAmount = [text] { return "The amount " + Quoted(text) + " is not a number."; };
   std::string_view body = text;
   const bool negative = body.front() == '-';
   if (body.front() == '-' || body.front() == '+') body.remove_prefix(1);
-  if (body.empty() || body.find_first_not_of("0123456789.,") != std::string_view::npos) return notAmount;
-  if (CountDigits(body, 0) == 0 && (body.size() < 2 || !IsDigit(body[1]))) return notAmount;
+  if (body.empty() || body.find_first_not_of("0123456789.,") != std::string_view::npos) return notAmount();
+  if (CountDigits(body, 0) == 0 && (body.size() < 2 || !IsDigit(body[1]))) return notAmount();
 
   const std::size_t lastMark = body.find_last_of(".,");
   std::string whole;
@@ -210,26 +210,28 @@ std::string ParseOfxAmount(std::string_view text, std::int64_t limitCents, std::
     const std::string_view before = body.substr(0, lastMark);
     decimals = body.substr(lastMark + 1);
     if (before.find(mark) != std::string_view::npos || CountDigits(decimals, 0) != decimals.size())
-      return notAmount;
+      return notAmount();
     if (before.find(other) == std::string_view::npos) {
       whole.assign(before);
     } else if (!ReadGroupedDigits(before, other, whole)) {
-      return notAmount;
+      return notAmount();
     }
     usedComma = mark == ',';
   }
-  if (whole.empty() && decimals.empty()) return notAmount;
+  if (whole.empty() && decimals.empty()) return notAmount();
   if (decimals.size() > 2) return "The amount " + Quoted(text) + " has more than two decimals.";
   const std::size_t firstDigit = whole.find_first_not_of('0');
   whole.erase(0, firstDigit == std::string::npos ? whole.size() : firstDigit);
-  const std::string beyond = "The amount " + Quoted(text) + " is beyond " + FormatLimit(limitCents) + '.';
-  if (whole.size() > MAX_AMOUNT_DIGITS) return beyond;
+  const auto beyond = [text, limitCents] {
+    return "The amount " + Quoted(text) + " is beyond " + FormatLimit(limitCents) + '.';
+  };
+  if (whole.size() > MAX_AMOUNT_DIGITS) return beyond();
   std::int64_t value = 0;
   for (const char c : whole) value = value * 10 + (c - '0');
   value *= 100;
-  if (!decimals.empty()) value += (decimals[0] - '0') * 10;
+  if (!decimals.empty()) value += static_cast<std::int64_t>(decimals[0] - '0') * 10;
   if (decimals.size() == 2) value += decimals[1] - '0';
-  if (value > limitCents) return beyond;
+  if (value > limitCents) return beyond();
   cents = negative ? -value : value;
   return {};
 }

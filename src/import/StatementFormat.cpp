@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t SAMPLE_SIZE = 64 * 1024;  // bytes looked at for QIF and CSV
+constexpr std::size_t SAMPLE_SIZE = std::size_t{64} * 1024;  // bytes looked at for QIF and CSV
 constexpr std::size_t XML_PROLOGUE = 4096;  // bytes of <?xml?> and comments before OFX's marker
 constexpr std::size_t SAMPLE_RECORDS = 200;  // CSV records compared
 constexpr std::size_t UTF16_PROBE = 512;
