@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/BoundedText.h"
+#include "base/DataFolders.h"
 #include "data/OpenAccountState.h"
 #include "data/TransactionList.h"
 #include "framework/OwnerWindow.h"
@@ -42,9 +43,13 @@ void RememberImport(const char* accountPath, const std::string& fileName, Import
   CopyText(g_LastImport.accountPath, accountPath);
   g_LastImport.fileName = fileName;
   g_LastImport.undo = std::move(undo);
+  UpdateUndoImportItem(GetMenu(g_hWnd));
 }
 
-void ForgetLastImport() { g_LastImport = LastImportRecord{}; }
+void ForgetLastImport() {
+  g_LastImport = LastImportRecord{};
+  if (g_hWnd != nullptr) UpdateUndoImportItem(GetMenu(g_hWnd));
+}
 
 bool CanUndoImport() {
   return g_LastImport.present && AccountIsOpen &&

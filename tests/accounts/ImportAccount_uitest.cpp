@@ -1,0 +1,239 @@
+// Import Account Data through the real program: the Open dialog, the preview's evidence, counts
+// and Import button, the rows added in their places with one save and a backup, the same file
+// twice, Cancel, Undo Import, files that are no checking statement, and a failed save.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "accounts/HeldFile.h"
+#include "e2e/driver/Driver.h"
+#include "framework/DialogIds.h"
+#include "resources/resource.h"
+#include "support/AccountFileBuilder.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr char ACCOUNT_NAME[] = "Household";
+
+// The register before the import: the opening balance and one payment the bank also lists.
+std::vector<TransactionRecord> RegisterRows() {
+  return {fixture::Row("1/1/09", "", "OPENING BALANCE", 0, 1000.00, true),
+          fixture::Row("1/5/09", "1234", "Grocer Mart", 12.34, 0)};
+}
+
+// The bank's statement: the grocer's check (already in the register, two days later at the
+// bank), a paycheck and a payment to the gas company.
+const char* const STATEMENT_OFX =
+    "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+    "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
+    "<OFX><BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>121000248"
+    "<ACCTID>987654321<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST><DTSTART>20090101<DTEND>20090131\r\n"
+    "<STMTTRN><TRNTYPE>CHECK<DTPOSTED>20090107<TRNAMT>-12.34<FITID>A1<CHECKNUM>1234<NAME>GROCER MART\r\n"
+    "</STMTTRN><STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20090110120000.000[-5:EST]<TRNAMT>500.00<FITID>A2"
+    "<NAME>PAYROLL ACME CORP</STMTTRN>\r\n"
+    "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20090112<TRNAMT>-40,00<FITID>A3<NAME>GAS CO &amp; "
+    "ELECTRIC</STMTTRN>\r\n"
+    "</BANKTRANLIST><LEDGERBAL><BALAMT>1447.66<DTASOF>20090131</LEDGERBAL></STMTRS></STMTTRNRS>"
+    "</BANKMSGSRSV1></OFX>\r\n";
+
+// The register after the import: the two new rows in their places.
+std::vector<TransactionRecord> ImportedRows() {
+  std::vector<TransactionRecord> rows = RegisterRows();
+  rows.push_back(fixture::Row("1/10/09", "", "PAYROLL ACME CORP", 0, 500.00));
+  rows.push_back(fixture::Row("1/12/09", "", "GAS CO & ELECTRIC", 40.00, 0));
+  return rows;
+}
+
+class ImportAccount : public AppTest {
+ protected:
+  App& OpenAccount() {
+    EXPECT_TRUE(
+        profile().Write(profile().AccountFile(), fixture::AccountFileBytes(ACCOUNT_NAME, RegisterRows())));
+    App& app = Launch();
+    Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
+    EXPECT_TRUE(startup);
+    startup.Child(STARTUP_OPEN_EXISTING).Press();
+    Window list = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(list);
+    list.Child(IDOK).Press();
+    EXPECT_TRUE(app.WaitForText(app.Main(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]"));
+    return app;
+  }
+
+  std::string Statement(const std::string& name, const std::string& text) {
+    const std::string path = profile().Documents() + "\\" + name;
+    EXPECT_TRUE(profile().Write(path, BytesOf(text)));
+    return path;
+  }
+
+  // File > Import Account Data, the file's path typed into the Open dialog.
+  void ChooseFile(App& app, const std::string& path) {
+    app.Command(CMD_IMPORT_ACCOUNT);
+    Window open = app.WaitForDialog("Import Account Data");
+    ASSERT_TRUE(open);
+    app.Press("Alt+N");
+    app.Type(path);
+    app.Press("Enter");
+    ASSERT_TRUE(app.WaitUntilGone(open));
+  }
+
+  Window Preview(App& app) { return app.WaitForDialogWithControl(IDC_IMPORT_LIST); }
+
+  Bytes AccountBytes() { return profile().Read(profile().AccountFile()).value_or(Bytes{}); }
+
+  std::vector<std::string> BackupsBeforeImport() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search =
+        FindFirstFileA((profile().DataFolder() + "\\Backups\\CHECK1 * before import.TVL").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+  }
+
+  ::testing::AssertionResult AnswerBox(App& app, const std::string& title, const std::string& text,
+                                       int answer) {
+    Window box = app.WaitForMessageBox();
+    if (!box) return ::testing::AssertionFailure() << "no message box \"" << title << "\"";
+    const std::string shownTitle = box.Title();
+    const std::string shownText = box.MessageText();
+    app.Answer(box, answer);
+    if (shownTitle != title || shownText != text)
+      return ::testing::AssertionFailure() << "\"" << shownTitle << "\": \"" << shownText << "\"";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(ImportAccount, AStatementImportsItsNewRowsOnceAndTheMatchIsNamed) {
+  App& app = OpenAccount();
+  const Bytes before = AccountBytes();
+  const std::string path = Statement("january.ofx", STATEMENT_OFX);
+  ChooseFile(app, path);
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview.Title(), "Import Account Data");
+  const std::string evidence = preview.Child(IDC_IMPORT_EVIDENCE).Text();
+  EXPECT_NE(evidence.find("File: january.ofx, OFX"), std::string::npos) << evidence;
+  const std::string totals = preview.Child(IDC_IMPORT_TOTALS).Text();
+  EXPECT_NE(totals.find("2 new, 1 already in the register, 0 possible duplicates, 0 errors."),
+            std::string::npos)
+      << totals;
+  EXPECT_NE(totals.find("payments 40.00, deposits 500.00"), std::string::npos) << totals;
+  EXPECT_NE(totals.find("The bank's closing balance 1,447.66"), std::string::npos) << totals;
+  EXPECT_NE(totals.find("they agree"), std::string::npos) << totals;
+  EXPECT_EQ(preview.Child(IDOK).Text(), "&Import 2 transactions");
+  EXPECT_EQ(AccountBytes(), before);  // the preview writes nothing
+
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 2 transactions from january.ofx.\n1 were already in the register.", IDOK));
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+  const std::vector<std::string> backups = BackupsBeforeImport();
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(profile().Read(profile().DataFolder() + "\\Backups\\" + backups[0]), before);
+
+  // The same file again: everything is already there, and nothing can be imported.
+  ChooseFile(app, path);
+  preview = Preview(app);
+  ASSERT_TRUE(preview);
+  EXPECT_NE(preview.Child(IDC_IMPORT_TOTALS).Text().find("0 new, 3 already in the register"),
+            std::string::npos);
+  EXPECT_EQ(preview.Child(IDOK).Text(), "&Import");
+  EXPECT_FALSE(preview.Child(IDOK).IsEnabled());
+  preview.Child(IDCANCEL).Press();
+  ASSERT_TRUE(app.WaitUntilGone(preview));
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(ImportAccount, CancelInThePreviewWritesNothing) {
+  App& app = OpenAccount();
+  const Bytes before = AccountBytes();
+  ChooseFile(app, Statement("january.ofx", STATEMENT_OFX));
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  preview.Child(IDCANCEL).Press();
+  ASSERT_TRUE(app.WaitUntilGone(preview));
+  EXPECT_EQ(AccountBytes(), before);
+  EXPECT_TRUE(BackupsBeforeImport().empty());
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(ImportAccount, UndoImportTakesTheImportedRowsBack) {
+  App& app = OpenAccount();
+  const Bytes before = AccountBytes();
+  EXPECT_TRUE(app.MenuState(CMD_UNDO_IMPORT) & MF_GRAYED);
+  const std::string path = Statement("january.ofx", STATEMENT_OFX);
+  ChooseFile(app, path);
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 2 transactions from january.ofx.\n1 were already in the register.", IDOK));
+  ASSERT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+  EXPECT_FALSE(app.MenuState(CMD_UNDO_IMPORT) & MF_GRAYED);
+
+  app.Command(CMD_UNDO_IMPORT);
+  ASSERT_TRUE(AnswerBox(app, "Undo Import", "Undo the import of 2 transactions from january.ofx?", IDNO));
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+  app.Command(CMD_UNDO_IMPORT);
+  ASSERT_TRUE(AnswerBox(app, "Undo Import", "Undo the import of 2 transactions from january.ofx?", IDYES));
+  EXPECT_EQ(AccountBytes(), before);
+  // Taken back once: there is nothing left to undo.
+  EXPECT_TRUE(app.MenuState(CMD_UNDO_IMPORT) & MF_GRAYED);
+  app.Command(CMD_UNDO_IMPORT);
+  ASSERT_TRUE(app.Settle());
+  EXPECT_EQ(AccountBytes(), before);
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+TEST_F(ImportAccount, FilesThatAreNoCheckingStatementAreRefused) {
+  App& app = OpenAccount();
+  const Bytes before = AccountBytes();
+  ChooseFile(app, Statement("notes.ofx", "Remember to call the bank about the new card.\r\n"));
+  EXPECT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Tarvellan cannot read notes.ofx.\nIt is not an OFX, QFX, QIF or CSV bank statement.",
+                        IDOK));
+  ChooseFile(
+      app,
+      Statement("broker.ofx",
+                "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX><INVSTMTMSGSRSV1><INVSTMTTRNRS>"
+                "<INVSTMTRS><CURDEF>USD<INVACCTFROM><BROKERID>x<ACCTID>1</INVACCTFROM></INVSTMTRS>"
+                "</INVSTMTTRNRS></INVSTMTMSGSRSV1></OFX>\r\n"));
+  EXPECT_TRUE(AnswerBox(app, "Import Account Data",
+                        "broker.ofx is an investment statement. Tarvellan keeps checking accounts.", IDOK));
+  EXPECT_EQ(AccountBytes(), before);
+  EXPECT_EQ(app.Close(), 0u);
+}
+
+// The account file held by another program: the save fails as every save does, the imported
+// rows stay in the register, and the next save (here at Exit) writes them.
+TEST_F(ImportAccount, AFailedSaveKeepsTheImportedRowsForTheNextSave) {
+  App& app = OpenAccount();
+  const Bytes before = AccountBytes();
+  ChooseFile(app, Statement("january.ofx", STATEMENT_OFX));
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  HeldFile held(profile().AccountFile());
+  ASSERT_TRUE(held.held());
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Error Saving File",
+                        "Cannot save Tarvellan data because there is not enough free disk space.\n"
+                        "Delete files to free disk space and then try again.",
+                        IDOK));
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 2 transactions from january.ofx.\n1 were already in the register.", IDOK));
+  held.Release();
+  EXPECT_EQ(AccountBytes(), before);
+  EXPECT_EQ(app.Close(), 0u);
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+}
+
+}  // namespace
