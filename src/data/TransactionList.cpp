@@ -9,17 +9,16 @@
 
 namespace {
 
-// Whether the record of n belongs before the record of p (n follows p in the list).
-bool BelongsBefore(const TransactionRecord& n, const TransactionRecord& p) {
+void SwapRecords(TransactionNode* a, TransactionNode* b) { std::swap(a->record, b->record); }
+
+}  // namespace
+
+bool RecordSortsBefore(const TransactionRecord& n, const TransactionRecord& p) {
   if (n.year != p.year) return n.year < p.year;
   if (n.dayOfYear != p.dayOfYear) return n.dayOfYear < p.dayOfYear;
   if (n.numValue == 0) return false;
   return p.numValue == 0 || n.numValue < p.numValue;
 }
-
-void SwapRecords(TransactionNode* a, TransactionNode* b) { std::swap(a->record, b->record); }
-
-}  // namespace
 
 struct TransactionList::Pools {
   ChunkPool<TransactionNode> nodes;
@@ -232,12 +231,12 @@ void TransactionList::SetTopAtVisibleIndex(int k) {
 bool TransactionList::SortEditedRow(TransactionNode* node) {
   if (node == nullptr || node->record->dateKey[0] == '\0') return false;
   bool moved = false;
-  while (node->prev != nullptr && BelongsBefore(*node->record, *node->prev->record)) {
+  while (node->prev != nullptr && RecordSortsBefore(*node->record, *node->prev->record)) {
     SwapRecords(node, node->prev);
     node = node->prev;
     moved = true;
   }
-  while (node->next != nullptr && BelongsBefore(*node->next->record, *node->record)) {
+  while (node->next != nullptr && RecordSortsBefore(*node->next->record, *node->record)) {
     SwapRecords(node, node->next);
     node = node->next;
     moved = true;

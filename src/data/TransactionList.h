@@ -22,6 +22,10 @@ constexpr Amount BALANCE_TOLERANCE = 0.001;  // running balances within it are s
 // continues from, a result within BALANCE_TOLERANCE of 0 set to exactly 0.
 Amount NextRunningBalance(Amount from, const TransactionRecord& record);
 
+// The order of the list: whether row n belongs before row p by date, then by number, numbered
+// rows before unnumbered ones on the same date. Rows that compare equal keep their order.
+bool RecordSortsBefore(const TransactionRecord& n, const TransactionRecord& p);
+
 class TransactionList;
 
 // The blank last row the register holds for the user to type in when its view shows no other
