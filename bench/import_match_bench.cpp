@@ -13,7 +13,7 @@
 #include "import/ImportMapping.h"
 #include "import/ImportMatcher.h"
 #include "import/ImportPlan.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/DateEntry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "import/TextDecoding.h"
-#include "shell/BoundedText.h"
+#include "base/BoundedText.h"
 #include "values/DateEntry.h"
 #include "values/Numbers.h"
 
