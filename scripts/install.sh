@@ -9,7 +9,7 @@ PACKAGES=(
   g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
   libclang-rt-14-dev python3 imagemagick
   clang-format-14 clang-tidy-14
-  hledger ledger libfinance-qif-perl
+  hledger ledger libfinance-qif-perl ofx
   nsis zip ghostscript poppler-utils
 )
 
