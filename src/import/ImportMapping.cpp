@@ -84,10 +84,10 @@ void StoreDescription(const std::string& body, const std::string& suffix, Mapped
 }
 
 // A numeric check number of at most four digits is the Num; any other goes at the end of the
-// description as " (#number)".
+// description as " (#number)". Banks write 0 (or 0000) for a transaction without a check.
 std::string StoreNum(const std::string& checkNumber, TransactionRecord& record) {
   const std::string number = TidyUtf8(checkNumber);
-  if (number.empty()) return std::string();
+  if (number.empty() || number.find_first_not_of('0') == std::string::npos) return std::string();
   if (IsAllDigits(number) && number.size() <= IMPORT_NUM_DIGITS) {
     CopyText(record.numText, number.c_str());
     record.numValue = static_cast<std::uint16_t>(ParseInteger(record.numText));

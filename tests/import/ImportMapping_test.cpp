@@ -77,6 +77,8 @@ TEST(ImportMapping, CheckNumbersOfAtMostFourDigitsAreTheNumAndOthersEndTheDescri
       {"0012", "0012", 12, "GROCER MART"},
       {" 101 ", "101", 101, "GROCER MART"},
       {"", "", 0, "GROCER MART"},
+      {"0", "", 0, "GROCER MART"},  // a bank's way of writing no check
+      {"0000", "", 0, "GROCER MART"},
       {"12345", "", 0, "GROCER MART (#12345)"},
       {"20240115001", "", 0, "GROCER MART (#20240115001)"},
       {"INV-1", "", 0, "GROCER MART (#INV-1)"},
