@@ -53,7 +53,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   PrepareFilesAndOptions();
   RegisterMainClass(instance);
   const MainFontsRelease fonts;
-  HWND window = CreateMainWindow(instance, showCommand, MainWindowHooks{RunCommand, RunStartupDialog, PrepareMenu});
+  HWND window =
+      CreateMainWindow(instance, showCommand, MainWindowHooks{RunCommand, RunStartupDialog, PrepareMenu});
   if (window == nullptr) return 0;
   // A second copy finds this one through the shared cell (its first paint, in the loop below,
   // runs the start-up dialog).
