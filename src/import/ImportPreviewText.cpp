@@ -45,7 +45,7 @@ void AddLine(std::string& out, const std::string& line) {
 std::string DateOrderLine(const EvidenceInput& input) {
   const ReadEvidence& evidence = input.file->evidence;
   std::string line = std::string("Dates: read as ") + DateOrderName(evidence.dateOrder);
-  if (!evidence.dateOrderReason.empty()) line += " (" + Utf8ToWindows1252(evidence.dateOrderReason) + ")";
+  if (!evidence.dateOrderReason.empty()) line += "; " + Utf8ToWindows1252(evidence.dateOrderReason);
   if (evidence.dateOrderContradicted) line += ". The file's dates contradict each other: check them below";
   if (evidence.dateOrderAsked) {
     line += ". Nothing in the file says whether the day or the month comes first";
@@ -123,14 +123,14 @@ std::string DescribeEvidence(const EvidenceInput& input) {
   AddLine(out, "File: " + input.fileName + ", " + Utf8ToWindows1252(format) + ".");
   if (!evidence.codePage.empty()) {
     std::string line = "Characters: " + evidence.codePage;
-    if (!evidence.codePageReason.empty()) line += " (" + Utf8ToWindows1252(evidence.codePageReason) + ")";
+    if (!evidence.codePageReason.empty()) line += "; " + Utf8ToWindows1252(evidence.codePageReason);
     AddLine(out, line + ".");
   }
   if (!evidence.delimiter.empty()) AddLine(out, "Fields separated by " + evidence.delimiter + ".");
   AddLine(out, DateOrderLine(input));
   if (evidence.decimalMark != DecimalMark::Unknown || evidence.decimalAsked) {
     std::string line = std::string("Decimal mark: ") + DecimalMarkName(evidence.decimalMark);
-    if (!evidence.decimalReason.empty()) line += " (" + Utf8ToWindows1252(evidence.decimalReason) + ")";
+    if (!evidence.decimalReason.empty()) line += "; " + Utf8ToWindows1252(evidence.decimalReason);
     if (evidence.decimalAsked)
       line += ". Nothing in the file settles it: choose the decimal mark the bank writes";
     AddLine(out, line + ".");
