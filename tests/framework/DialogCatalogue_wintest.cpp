@@ -1,6 +1,7 @@
-// The 22 dialogs against the catalogue: the template bytes the builder writes for each table, and
+// The 23 dialogs against the catalogue: the template bytes the builder writes for each table, and
 // the dialog the system creates from them; the unit conversion; the bounded template block.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -377,6 +378,40 @@ const std::vector<ExpectedDialog>& Catalogue() {
            {IDCANCEL, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 95, 158, 31, 14, L"&Cancel"},
            {IDC_WHITE_RECT, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
        }},
+      {22,
+       L"Import Account Data",
+       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+       440,
+       266,
+       {
+           {IDC_IMPORT_EVIDENCE, L"EDIT",
+            WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, 6,
+            6, 428, 50, L""},
+           {IDC_LABEL_0, L"STATIC", WS_VISIBLE | SS_LEFT, 6, 63, 38, 8, L"&Statement:"},
+           {IDC_IMPORT_STATEMENT, L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 46,
+            61, 150, 90, L""},
+           {IDC_LABEL_1, L"STATIC", WS_VISIBLE | SS_LEFT, 204, 63, 40, 8, L"Date &order:"},
+           {IDC_IMPORT_DATE_ORDER, L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 246,
+            61, 72, 80, L""},
+           {IDC_LABEL_2, L"STATIC", WS_VISIBLE | SS_LEFT, 326, 63, 46, 8, L"Decimal &mark:"},
+           {IDC_IMPORT_DECIMAL_MARK, L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+            374, 61, 60, 60, L""},
+           {IDC_IMPORT_WRONG_SIGN, L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 6, 78, 110, 10,
+            L"Amounts have the &wrong sign"},
+           {IDC_IMPORT_ADD_MEMO, L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 120, 78, 120, 10,
+            L"&Add the memo to the description"},
+           {IDC_IMPORT_RECONCILED, L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 244, 78, 110, 10,
+            L"Mark them &reconciled (R)"},
+           {IDC_IMPORT_ONLY_DOUBTS, L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 6, 90, 170, 10,
+            L"S&how only possible duplicates and errors"},
+           {IDC_IMPORT_LIST, L"SysListView32",
+            WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 103, 428,
+            128, L""},
+           {IDC_IMPORT_TOTALS, L"STATIC", WS_VISIBLE | SS_LEFT, 6, 235, 310, 26, L""},
+           {IDOK, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 322, 246, 70, 14, L"&Import"},
+           {IDCANCEL, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 396, 246, 38, 14, L"Cancel"},
+           {IDC_WHITE_RECT, L"static", WS_VISIBLE | SS_WHITERECT, 0, 0, 1, 1, L""},
+       }},
   };
   return catalogue;
 }
@@ -462,7 +497,7 @@ TEST_F(DialogCatalogue, TheAboutBoxTakesItsTextsFromTheMakerSettings) {
   EXPECT_EQ(Narrow(about.items[5].text), MAKER_LINE_3);
 }
 
-TEST_F(DialogCatalogue, TheLargestTemplateIsDialog21At876Bytes) {
+TEST_F(DialogCatalogue, TheLargestTemplateIsTheImportPreview) {
   alignas(4) static uint8_t block[TEMPLATE_BLOCK_SIZE];
   size_t largest = 0;
   int largestDialog = -1;
@@ -473,8 +508,8 @@ TEST_F(DialogCatalogue, TheLargestTemplateIsDialog21At876Bytes) {
     EXPECT_GT(used, 0u) << "dialog " << n;
     if (used > largest) largest = used, largestDialog = n;
   }
-  EXPECT_EQ(largestDialog, DLG_ACCOUNT_INFO);
-  EXPECT_EQ(largest, 876u);
+  EXPECT_EQ(largestDialog, DLG_IMPORT);
+  EXPECT_EQ(largest, 1024u);  // well within TEMPLATE_BLOCK_SIZE
 }
 
 // The dialog procedure of a dialog that is only looked at.
