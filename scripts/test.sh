@@ -60,6 +60,17 @@ while IFS= read -r line; do
   esac
 done < <(bash scripts/check-exports.sh "$BUILD_ROOT/win32/export-checks")
 
+# Second opinions on the import's readers: Debian's libofx and Finance::QIF over our own fixtures.
+for check in scripts/check-import-*.sh; do
+  while IFS= read -r line; do
+    echo "$line"
+    case $line in
+      "import check "*": ok"*) extra_passes=$((extra_passes + 1)) ;;
+      "import check "*": FAILED"*) extra_failures=$((extra_failures + 1)) ;;
+    esac
+  done < <(NO_BUILD=1 BUILD_ROOT="$BUILD_ROOT" bash "$check" 2>&1)
+done
+
 # The release: made twice from the working tree (the same bytes), installed and uninstalled
 # silently under Wine in a world of its own.
 bash tests/release/release_check.sh "$REPORTS" || failed_runs+=(release)
