@@ -8,7 +8,7 @@
 # (a screenshot of the failure is left in build/alt-d-check); exit 1 on a failure.
 # Usage: tests/register/alt_d_keyboard_check.sh [Tarvellan.exe]
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 ROOT=$PWD
 BUILD_ROOT=${BUILD_ROOT:-$ROOT/build}
 EXE=$(realpath "${1:-$BUILD_ROOT/win32/Tarvellan.exe}")
@@ -53,7 +53,7 @@ ACCOUNT=$DATA/CHECK1.TVL
 
 # The account files in the program's own layouts: a 128-byte header, then one 128-byte record per
 # row; and the options naming CHECK1.TVL as the account used last, so Enter opens it.
-fixture() {  # mode (opened | saved-today), file
+fixture() {  # what (options | opened | saved-today: with today's row), file
   python3 - "$@" <<'PY'
 import datetime, struct, sys
 KEY = [0x5B, 0x17, 0xC3, 0x2E, 0x91, 0x4D, 0xA8, 0x36, 0x72]
@@ -83,10 +83,17 @@ open_account() {
   fixture options "$SETTINGS/Options.dta"
   (cd "$(dirname "$EXE")" && exec wine "$EXE" >>"$SCRATCH/app.log" 2>&1) &
   APP_PID=$!
-  local startup main
-  startup=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvellan$' | head -1) || return 1
-  xdotool windowactivate --sync "$startup" key Return
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarvellan - \[Checking\]$' | head -1) || return 1
+  local main active=""
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvellan$' | head -1) || return 1
+  # The main window shows first; the start-up dialog, which has no title, becomes the active window
+  # above it, and its Enter opens the account used last.
+  for _ in $(seq 200); do
+    active=$(xdotool getactivewindow 2>/dev/null) && [ "$active" != "$main" ] && break
+    active=""; sleep 0.05
+  done
+  [ -n "$active" ] || return 1
+  xdotool key Return
+  timeout 20 xdotool search --sync --onlyvisible --name '^Tarvellan - \[Checking\]$' >/dev/null || return 1
   xdotool windowactivate --sync "$main"
   sleep 0.5  # the register takes the focus into its last row once it shows; no key may come before
 }
@@ -104,7 +111,7 @@ file_becomes() {
 }
 
 # Insert Date into the blank row's date, then Backspace, the date's last digit typed again and
-# Down: the new dated row is saved. alt_d is how the chord is sent (the two orders of release).
+# Down: the new dated row is saved. The arguments send the chord (in one of its two release orders).
 check_date_row_saved() {
   local name=$1; shift
   fixture saved-today "$SCRATCH/expected.tvl"
@@ -116,7 +123,7 @@ check_date_row_saved() {
   xdotool key BackSpace "$last_digit" Down
   if file_becomes "$SCRATCH/expected.tvl"; then report "$name"
   elif cmp -s "$ACCOUNT" <(fixture opened /dev/stdout); then
-    report "$name" "the account file stays as it was: the keys after Alt+D did not reach the date field"
+    report "$name" "the account file stays as it was: the keys after Alt+D did not edit the date"
   else report "$name" "the account file is not the account with the new dated row: $(od -An -c "$ACCOUNT" | tail -4 | tr -s ' ')"
   fi
   close_program
