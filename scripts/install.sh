@@ -11,6 +11,7 @@ PACKAGES=(
   clang-format-14 clang-tidy-14
   hledger ledger libfinance-qif-perl ofx
   nsis zip ghostscript poppler-utils
+  xdotool openbox
 )
 
 missing=()

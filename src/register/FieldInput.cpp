@@ -317,6 +317,10 @@ void EditRecord::setDateField() {
   Fields[DATE_FLD]->SetText("");
   DateKey today;
   TodayKey(today);
-  Fields[DATE_FLD]->SetText(g_DateEntry.DateKeyToText(today));
+  const char* date = g_DateEntry.DateKeyToText(today);
+  const int32_t end = static_cast<int32_t>(std::strlen(date));
+  Fields[DATE_FLD]->SetText(date);
+  // The caret after the date, as if it had been typed, so the next keys go on from there.
+  Fields[DATE_FLD]->Select(end, end);
   RowsModified = true;
 }

@@ -84,10 +84,14 @@ TEST_F(EditingCommands, ADateFormatRedrawsTheDatesAndReachesTheOptionsAtExit) {
 TEST_F(EditingCommands, InsertDateFillsTheDateFieldOnly) {
   OpenWith({Row("12/15/09", "", "Lunch", 8, 0)});
   app().Press("Alt+D");
-  EXPECT_EQ(Text(0, DATE_COL), Today(CMD_DATE_MMDDYY));
+  const std::string today = Today(CMD_DATE_MMDDYY);
+  EXPECT_EQ(Text(0, DATE_COL), today);
+  // The caret stands after the date, as if it had been typed.
+  app().Press("Backspace");
+  EXPECT_EQ(Text(0, DATE_COL), today.substr(0, today.size() - 1));
   app().Type("1/2/09");
   app().Press("Alt+Shift+D");
-  EXPECT_EQ(Text(0, DATE_COL), Today(CMD_DATE_MMDDYY));
+  EXPECT_EQ(Text(0, DATE_COL), today);
   EXPECT_TRUE(NoMessageBox());
 
   ClickCell(0, DESC_COL);
