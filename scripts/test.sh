@@ -51,6 +51,15 @@ for f in "$BUILD_ROOT"/win32/reports/*.xml; do [ -e "$f" ] && cp "$f" "$REPORTS/
 wine_world_down
 trap - EXIT
 
+# Alt+D typed on a real X keyboard under a window manager, in a world of its own.
+while IFS= read -r line; do
+  echo "$line"
+  case $line in
+    "alt-d check "*": ok") extra_passes=$((extra_passes + 1)) ;;
+    "alt-d check "*": FAILED"*) extra_failures=$((extra_failures + 1)) ;;
+  esac
+done < <(BUILD_ROOT="$BUILD_ROOT" bash tests/register/alt_d_keyboard_check.sh 2>&1)
+
 # Real importers (hledger, ledger, Finance::QIF) over the files the export UI test wrote.
 while IFS= read -r line; do
   echo "$line"
