@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  wine wine32:i386 xvfb xauth
+  wine wine32:i386 wine64 xvfb xauth
   fonts-wine fonts-liberation2
   g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
   libclang-rt-14-dev python3 imagemagick
