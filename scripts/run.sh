@@ -3,7 +3,7 @@
 # starts it. On Linux it runs under Wine in a 32-bit prefix of its own under the user's data
 # folder, whose Documents folder is the user's own; the first run puts the sample account
 # SAMPLE.TVL into the account folder there when none is there. With no display set it runs on a
-# private one and says so. Ctrl+C ends it.
+# private one and says so. Ctrl+C closes it as its close box does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -21,7 +21,9 @@ DOCUMENTS=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
 [ -n "$DOCUMENTS" ] && [ "$DOCUMENTS" != "$HOME" ] || DOCUMENTS=$HOME/Documents
 ACCOUNTS=$DOCUMENTS/QuenmarkGames/Tarvellan
 
+prepared=""
 if [ ! -f "$WINEPREFIX/.tarvellan-ready" ]; then
+  prepared=yes
   echo "run: setting up the Wine prefix $WINEPREFIX (once)"
   mkdir -p "$WINEPREFIX" "$DOCUMENTS"
   DISPLAY= wineboot -i >/dev/null 2>&1 || true
@@ -43,6 +45,7 @@ fi
 # not installed. A prefix made by an earlier run takes these when the number grows.
 FONT_SETTINGS=2
 if [ "$(cat "$WINEPREFIX/.tarvellan-fonts" 2>/dev/null)" != "$FONT_SETTINGS" ]; then
+  prepared=yes
   cat >"$WINEPREFIX/fonts.reg" <<'REG'
 REGEDIT4
 
@@ -67,11 +70,19 @@ REG
   done
   echo "$FONT_SETTINGS" >"$WINEPREFIX/.tarvellan-fonts"
 fi
+# The setting up ran without a display: its Wine processes must end (and the registry be written)
+# before the program starts, or it would join their display-less desktop and end at once.
+[ -z "$prepared" ] || wineserver -w
 
 XVFB_PID=""
 display_file=""
 cleanup() {
-  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then
+    # Nothing can use the private display after this: end the prefix's processes before it goes,
+    # or they complain that their display went away.
+    wineserver -k 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+  fi
   if [ -n "$display_file" ]; then rm -f "$display_file"; fi
 }
 trap cleanup EXIT
@@ -86,10 +97,18 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "run: Tarvellan runs on a private display $DISPLAY, invisible here; press Ctrl+C to stop"
   echo "run: to see it on your screen instead, set DISPLAY to it (for example DISPLAY=:0 bash scripts/run.sh)"
 fi
+
+# Ctrl+C closes the program as its close box does, so that it keeps its settings; Wine would leave
+# the key to a program that has no console to take it. What has not ended 10 s later is ended.
+stop() {
+  wine taskkill /IM Tarvellan.exe >/dev/null 2>&1 || true
+  for _ in $(seq 100); do kill -0 "$wine_pid" 2>/dev/null || break; sleep 0.1; done
+  wineserver -k 2>/dev/null || true
+  wait "$wine_pid" 2>/dev/null
+  exit 130
+}
 echo "run: starting $EXE"
-# Wine leaves Ctrl+C to the program, which has no console to take it: the trap ends the
-# processes of this prefix instead.
 wine "$EXE" &
 wine_pid=$!
-trap 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; wait "$wine_pid" 2>/dev/null; exit 130' INT TERM
+trap stop INT TERM
 wait "$wine_pid"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The script-level checks. scripts/run.sh as a new user meets it, in homes of its own and with no
-# display: what it says and that Ctrl+C ends it, the sample account it puts in place on a first
-# run only, the fonts of the prefix it makes (while the tests' own prefix keeps theirs), and F1 in
-# the program as it builds it; and the start-up banner saying what LICENSE says. Writes JUnit
-# cases into scripts_check.script.xml in the folder given (scripts/test.sh counts them); exit 1 on
-# a failure. Needs the win32 build (its ui_tests.exe); run.sh builds into a folder of its own,
-# BUILD_ROOT/run-check, whose help page and sample account are removed first.
+# display: what it says and that Ctrl+C closes the program, the sample account it puts in place on
+# a first run only, the fonts of the prefix it makes (while the tests' own prefix keeps theirs),
+# and F1 in the program as it builds it; and the start-up banner saying what LICENSE says. Writes
+# JUnit cases into scripts_check.script.xml in the folder given (scripts/test.sh counts them);
+# exit 1 on a failure. Needs the win32 build (its ui_tests.exe); run.sh builds into a folder of
+# its own, BUILD_ROOT/run-check, whose help page and sample account are removed first.
 # Usage: tests/scripts/scripts_check.sh [report-folder]
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -89,16 +89,19 @@ press_ctrl_c() {
   local group=$RUN_PID left
   STOP_PROBLEM=""
   kill -INT -- "-$group" 2>/dev/null
-  for _ in $(seq 200); do kill -0 "$group" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$group" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$group" 2>/dev/null; then
-    STOP_PROBLEM="run.sh still runs 20 s after Ctrl+C; "
+    STOP_PROBLEM="run.sh still runs 30 s after Ctrl+C; "
     kill -TERM "$group"
   fi
   wait "$group" 2>/dev/null
   RUN_PID=""
-  sleep 0.5
-  left=$(ps -eo pgid=,comm= | awk -v g="$group" '$1 == g {print $2}' | tr '\n' ' ')
-  [ -z "$left" ] || STOP_PROBLEM+="left running after Ctrl+C: $left; "
+  for _ in $(seq 50); do
+    left=$(ps -eo pgid=,comm= | awk -v g="$group" '$1 == g {print $2}' | tr '\n' ' ')
+    [ -n "$left" ] || break
+    sleep 0.1
+  done
+  [ -z "$left" ] || STOP_PROBLEM+="left running 5 s after run.sh ended: $left; "
 }
 
 # A value of a key of a Wine registry file: file, key (as the file writes it), value name.
@@ -143,7 +146,11 @@ grep -q '^run: to see it on your screen instead, set DISPLAY to it' "$HOME1.out"
 [ -z "$display" ] || window_shows "$display" || problem+="no Tarvellan window on $display; "
 press_ctrl_c
 problem+=$STOP_PROBLEM
-record RunWithoutADisplaySaysWhereTarvellanRunsAndCtrlCStopsIt "$problem$(
+# Closed as from its close box, the program wrote its settings.
+[ -e "$HOME1/.local/share/tarvellan/wine/drive_c/users/$(id -un)/AppData/Roaming/QuenmarkGames/Tarvellan/Options.dta" ] ||
+  problem+="the program did not close as from its close box (no options file); "
+grep -q 'X connection' "$HOME1.out" && problem+="Wine's processes outlived the private display; "
+record RunWithoutADisplaySaysWhereTarvellanRunsAndCtrlCClosesIt "$problem$(
   [ -n "$problem" ] && tail -8 "$HOME1.out" | tr '\n' ' ')"
 
 prefix1=$HOME1/.local/share/tarvellan/wine
