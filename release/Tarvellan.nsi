@@ -1,8 +1,10 @@
 ; Tarvellan's installer, made by scripts/release.sh with makensis from the staged release folder.
-; It installs the program, its help page, README.txt and LICENSE.txt into Program Files, adds a
-; Start-menu shortcut and an entry in Add/Remove Programs, and resets the start-up password of
-; the installing user. The uninstaller removes what the installer put there and never touches the
-; account files in Documents\QuenmarkGames\Tarvellan or the options in the application data.
+; It installs the program, its help page, the sample account, README.txt and LICENSE.txt into
+; Program Files, adds a Start-menu shortcut and an entry in Add/Remove Programs, copies the sample
+; account into the installing user's account folder when none is there, and resets the start-up
+; password of that user. The uninstaller removes what the installer put into Program Files and
+; never touches the account files in Documents\QuenmarkGames\Tarvellan or the options in the
+; application data.
 ;
 ; makensis -DVERSION=4.09 -DVERSION4=4.9.0.0 -DSTAGE=<folder> -DICON=<file> -DOUTFILE=<file> Tarvellan.nsi
 
@@ -19,6 +21,7 @@ SetDateSave off
 ; The running program holds this mutex (its window class and instance GUID).
 !define INSTANCE_MUTEX "CheckClass-6F3A2C41-9B7E-4D15-A8C2-3E5F71B09D64"
 !define OPTIONS_FILE "QuenmarkGames\Tarvellan\Options.dta"
+!define ACCOUNT_FOLDER "QuenmarkGames\Tarvellan"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -115,10 +118,24 @@ Function ResetStartupPassword
   done:
 FunctionEnd
 
+; The sample account goes into the installing user's account folder only when that folder has
+; none: a sample the user has changed, or an account of that name, stays as it is.
+Function InstallSampleAccount
+  SetShellVarContext current
+  StrCpy $R0 "$DOCUMENTS\${ACCOUNT_FOLDER}"
+  SetShellVarContext all
+  IfFileExists "$R0\SAMPLE.TVL" done
+  CreateDirectory "$R0"
+  CopyFiles /SILENT "$INSTDIR\SAMPLE.TVL" "$R0\SAMPLE.TVL"
+  DetailPrint "The sample account is in $R0."
+  done:
+FunctionEnd
+
 Section "Tarvellan"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "${STAGE}/Tarvellan.exe"
+  File "${STAGE}/SAMPLE.TVL"
   File "${STAGE}/README.txt"
   File "${STAGE}/LICENSE.txt"
   SetOutPath "$INSTDIR\help"
@@ -139,6 +156,7 @@ Section "Tarvellan"
   SectionGetSize 0 $0
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 
+  Call InstallSampleAccount
   Call ResetStartupPassword
 SectionEnd
 
@@ -147,6 +165,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\Tarvellan.exe"
+  Delete "$INSTDIR\SAMPLE.TVL"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   RMDir /r "$INSTDIR\help"

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  wine wine32:i386 xvfb xauth
-  fonts-wine fonts-liberation2
+  wine wine32:i386 wine64 xvfb xauth x11-utils
+  fonts-wine fonts-liberation2 fonts-croscore fonts-urw-base35
   g++-mingw-w64-i686 cmake ninja-build googletest g++ clang llvm
   libclang-rt-14-dev python3 imagemagick
   clang-format-14 clang-tidy-14

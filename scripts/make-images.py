@@ -5,7 +5,8 @@ the picture beside the installer's welcome and finish pages, release/Wizard.bmp 
 
 The icon and the cursor are drawn and written here byte by byte (standard library only); the two
 start-up pictures are drawn by ImageMagick from a drawing script made here, with the Liberation
-fonts, and written as 24-bit BMP files. Run: python3 scripts/make-images.py [--preview DIR]
+fonts, and written as 24-bit BMP files. Run: python3 scripts/make-images.py [--preview DIR];
+--check writes nothing and fails when a picture in the tree differs from what is drawn here.
 """
 import argparse
 import math
@@ -14,6 +15,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "src", "resources")
@@ -21,7 +23,8 @@ RELEASE = os.path.join(ROOT, "release")
 FONTS = "/usr/share/fonts/truetype/liberation2"
 
 VERSION_LINE = "Version 4.09"
-COPYRIGHT_LINE = "Copyright \u00a9 2025 Quenmark Games. All rights reserved."
+# What LICENSE says, in one line: its copyright notice and the licence it grants.
+COPYRIGHT_LINE = "Copyright \u00a9 2025 Quenmark Games. Free software, MIT License."
 
 # Colours of the pictures, as (r, g, b).
 GREEN_DARK = (22, 61, 46)
@@ -370,9 +373,42 @@ def write(path, data):
         f.write(data)
 
 
+def draw_all(convert, out, release):
+    write(os.path.join(out, "CheckIcon.ico"),
+          icon_file([(16, dib_32(draw_icon_16().rgba_rows())),
+                     (32, dib_32(draw_icon_32().rgba_rows()))]))
+    write(os.path.join(out, "Hand.cur"), hand_cursor())
+    render_bmp(convert, os.path.join(out, "IntroScr.bmp"), 291, 162,
+               ["gradient:%s-%s" % (hex_colour(GREEN_DARK), hex_colour(GREEN))],
+               intro_drawing(291, 162))
+    render_bmp(convert, os.path.join(out, "CopyRight.bmp"), 320, 50, ["xc:white"],
+               banner_drawing(320, 50))
+    render_bmp(convert, os.path.join(release, "Wizard.bmp"), 164, 314,
+               ["gradient:%s-%s" % (hex_colour(GREEN), hex_colour(GREEN_DARK))],
+               wizard_drawing(164, 314))
+
+
+PICTURES = [(OUT, "CheckIcon.ico"), (OUT, "Hand.cur"), (OUT, "IntroScr.bmp"),
+            (OUT, "CopyRight.bmp"), (RELEASE, "Wizard.bmp")]
+
+
+def check_tree(convert):
+    """Draws every picture into a scratch folder; the names of the tree's files that differ."""
+    scratch = tempfile.mkdtemp(prefix="make-images.")
+    try:
+        draw_all(convert, scratch, scratch)
+        return [os.path.relpath(os.path.join(folder, name), ROOT) for folder, name in PICTURES
+                if open(os.path.join(folder, name), "rb").read()
+                != open(os.path.join(scratch, name), "rb").read()]
+    finally:
+        shutil.rmtree(scratch)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", help="also write enlarged PNG previews into this folder")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a picture in the tree is not what this draws")
     args = parser.parse_args()
     convert = find_imagemagick()
     # ImageMagick would fall back to another face without a word.
@@ -382,18 +418,12 @@ def main():
             sys.exit("make-images: %s is missing (scripts/install.sh installs fonts-liberation2)"
                      % font(face))
 
-    write(os.path.join(OUT, "CheckIcon.ico"),
-          icon_file([(16, dib_32(draw_icon_16().rgba_rows())),
-                     (32, dib_32(draw_icon_32().rgba_rows()))]))
-    write(os.path.join(OUT, "Hand.cur"), hand_cursor())
-    render_bmp(convert, os.path.join(OUT, "IntroScr.bmp"), 291, 162,
-               ["gradient:%s-%s" % (hex_colour(GREEN_DARK), hex_colour(GREEN))],
-               intro_drawing(291, 162))
-    render_bmp(convert, os.path.join(OUT, "CopyRight.bmp"), 320, 50, ["xc:white"],
-               banner_drawing(320, 50))
-    render_bmp(convert, os.path.join(RELEASE, "Wizard.bmp"), 164, 314,
-               ["gradient:%s-%s" % (hex_colour(GREEN), hex_colour(GREEN_DARK))],
-               wizard_drawing(164, 314))
+    if args.check:
+        stale = check_tree(convert)
+        if stale:
+            sys.exit("make-images: not what the drawing gives: %s" % ", ".join(stale))
+        return
+    draw_all(convert, OUT, RELEASE)
 
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)

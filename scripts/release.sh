@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes Tarvellan's release from one commit: dist/Tarvellan-<version>-win32.zip (the program, its
-# help page, README.txt, LICENSE.txt) and dist/Tarvellan-<version>-setup.exe (the same, as an
+# help page, the sample account SAMPLE.TVL, README.txt, LICENSE.txt) and dist/Tarvellan-<version>-setup.exe (the same, as an
 # NSIS installer). The commit's files are exported and built apart from the working tree, so
 # uncommitted changes never reach a release, and the same commit gives the same bytes: the
 # program is linked without a time stamp, every file carries the commit's time, the zip holds
@@ -40,12 +40,12 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$SOURCE/cmake/mingw-i686.cmake" >/dev/null
 fi
-cmake --build "$BUILD" --target Tarvellan help_page >/dev/null
+cmake --build "$BUILD" --target Tarvellan help_page sample_account >/dev/null
 
 NAME=Tarvellan-$VERSION
 STAGE=$WORK/stage/$NAME
 mkdir -p "$STAGE/help"
-cp "$BUILD/Tarvellan.exe" "$STAGE/"
+cp "$BUILD/Tarvellan.exe" "$BUILD/SAMPLE.TVL" "$STAGE/"
 cp "$SOURCE"/help/* "$STAGE/help/"
 # Texts for Notepad: CR LF line ends.
 sed 's/\r*$/\r/' "$SOURCE/release/README.txt" >"$STAGE/README.txt"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both builds, runs every test (native, Win32 under Wine in a
-# private prefix and display, fuzz smoke runs, the release check), prints "N passed, N failed" and
-# fails on any failure.
+# private prefix and display, fuzz smoke runs, the release check, the scripts check), prints
+# "N passed, N failed" and fails on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -83,6 +83,10 @@ done
 # The release: made twice from the working tree (the same bytes), installed and uninstalled
 # silently under Wine in a world of its own.
 bash tests/release/release_check.sh "$REPORTS" || failed_runs+=(release)
+
+# The scripts as a new user meets them: run.sh in homes of its own with no display, and the
+# start-up banner against LICENSE.
+bash tests/scripts/scripts_check.sh "$REPORTS" || failed_runs+=(script)
 
 # Every test executable must have left a report; a missing one (a crash) counts as a failure.
 for dir in native win32; do

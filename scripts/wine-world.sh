@@ -1,8 +1,11 @@
 # Sourced by the test and screenshot scripts: a private Wine world for one run.
-#   wine_world_up   makes a scratch folder, a private Xvfb display and a private WINEPREFIX
-#                   (copied from a cached, ready prefix), with the settings tests rely on;
+#   wine_world_up [win32|win64]
+#                   makes a scratch folder, a private Xvfb display and a private WINEPREFIX
+#                   (copied from a cached, ready prefix), with the settings tests rely on; the
+#                   prefix is 32-bit unless win64 is asked for (with Debian's wine64 installed a
+#                   new prefix would be 64-bit, so the arch is always named);
 #   wine_world_down ends every process of that world and removes the scratch folder.
-# After wine_world_up: SCRATCH, WINEPREFIX, DISPLAY, WINEDEBUG are exported.
+# After wine_world_up: SCRATCH, WINEPREFIX, WINEARCH, DISPLAY, WINEDEBUG are exported.
 
 WINE_TEMPLATE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/tarvellan
 
@@ -30,15 +33,15 @@ REGEDIT4
 REG
 }
 
-# A ready prefix made once per Wine version; copying it takes seconds, making it ~15 s.
-wine_template() {
-  local version template
+# A ready prefix made once per Wine version and arch; copying it takes seconds, making it ~15 s.
+wine_template() {   # arch
+  local arch=$1 version template
   version=$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' '_')
-  template=$WINE_TEMPLATE_ROOT/prefix-$version
+  template=$WINE_TEMPLATE_ROOT/prefix-$version-$arch
   if [ ! -f "$template/.ready" ]; then
     rm -rf "$template.tmp"
     mkdir -p "$template.tmp"
-    ( export WINEPREFIX=$template.tmp DISPLAY=
+    ( export WINEPREFIX=$template.tmp WINEARCH=$arch DISPLAY=
       wineboot -i >/dev/null 2>&1 || true
       wineserver -w )
     rm -rf "$template"
@@ -48,11 +51,12 @@ wine_template() {
   echo "$template"
 }
 
-wine_world_up() {
+wine_world_up() {   # [win32|win64]
   SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/tarvellan.XXXXXX")
   export SCRATCH WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe="
+  export WINEARCH=${1:-win32}
   local template
-  template=$(wine_template)
+  template=$(wine_template "$WINEARCH")
   export WINEPREFIX=$SCRATCH/prefix
   cp -a "$template" "$WINEPREFIX"
 
@@ -106,5 +110,5 @@ wine_world_down() {
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
   if mountpoint -q "$WINEPREFIX/drive_c/smalldisk" 2>/dev/null; then umount "$WINEPREFIX/drive_c/smalldisk" || umount -l "$WINEPREFIX/drive_c/smalldisk"; fi
   rm -rf "$SCRATCH"
-  unset WINEPREFIX XVFB_PID TARVELLAN_SMALL_DISK
+  unset WINEPREFIX WINEARCH XVFB_PID TARVELLAN_SMALL_DISK
 }

@@ -1,5 +1,7 @@
 // F1 through the real window: the program opens the help page installed beside it with the shell,
-// and the page on the maker's web site when there is none beside it.
+// and the page on the maker's web site when there is none beside it; the build puts the page
+// beside the program it builds (tests/scripts/scripts_check.sh runs that case on the program as
+// scripts/run.sh builds it).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,16 @@ TEST_F(HelpPageUiTest, F1OpensThePageBesideTheProgram) {
   CreateDirectoryA((exe.substr(0, exe.rfind('\\')) + "\\help").c_str(), nullptr);
   ASSERT_TRUE(WriteFileBytes(page, BytesOf("<!DOCTYPE html><title>Help</title>")));
   EXPECT_EQ(PressF1(exe), page);
+}
+
+TEST_F(HelpPageUiTest, F1OpensTheHelpPageBuiltBesideTheProgram) {
+  char exe[MAX_PATH] = "";
+  const DWORD length = GetFullPathNameA(TarvellanExe().c_str(), sizeof exe, exe, nullptr);
+  ASSERT_TRUE(length > 0 && length < sizeof exe) << TarvellanExe();
+  const std::string path = exe;
+  const std::string page = path.substr(0, path.find_last_of("\\/")) + "\\help\\check.htm";
+  EXPECT_TRUE(FileExists(page)) << "the build left no help page beside " << path;
+  EXPECT_EQ(PressF1(path), page);
 }
 
 TEST_F(HelpPageUiTest, F1OpensTheWebPageWhenNoneIsBesideTheProgram) {

@@ -1,9 +1,12 @@
 // The release's installer as a Windows user meets it, run silently (/S) in the test's own Wine
-// prefix: the files it installs (the same bytes as the release folder), the Start-menu shortcut,
-// the Add/Remove Programs entry, the installed program starting, the uninstaller removing all of
-// it but the account files, and a reinstall that clears the start-up password and keeps the
-// other settings. tests/release/release_check.sh runs these with TARVELLAN_SETUP (the setup
-// program) and TARVELLAN_STAGE (the release folder it was made from).
+// prefix: the files it installs (the same bytes as the release folder), the sample account put
+// into the account folder when none is there, the Start-menu shortcut, the Add/Remove Programs
+// entry, the installed program starting, the uninstaller removing all of it but the account
+// files, and a reinstall that clears the start-up password and keeps the other settings; on
+// 64-bit Windows, the folder and registry view a 32-bit program gets there.
+// tests/release/release_check.sh runs these with TARVELLAN_SETUP (the setup program) and
+// TARVELLAN_STAGE (the release folder it was made from): the InstallerOn64BitWindows tests in a
+// 64-bit prefix, the others in a 32-bit one.
 #include <windows.h>
 #include <objidl.h>
 #include <shlobj.h>
@@ -29,6 +32,9 @@ namespace {
 using namespace e2e;
 
 constexpr char UNINSTALL_KEY[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarvellan";
+// Where a 64-bit Windows keeps the 32-bit view of that key, as its 64-bit programs see it.
+constexpr char UNINSTALL_KEY_OF_32_BIT_VIEW[] =
+    "Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarvellan";
 constexpr DWORD SETUP_WAIT_MS = 30000;
 
 std::string Environment(const char* name) {
@@ -75,13 +81,15 @@ std::string UninstallValue(const char* name) {
   return text;
 }
 
-bool UninstallEntryExists() {
+// Whether HKLM holds the key in the registry view given (KEY_WOW64_32KEY or KEY_WOW64_64KEY).
+bool MachineKeyExists(const char* path, REGSAM view) {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, UNINSTALL_KEY, 0, KEY_READ | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS)
-    return false;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ | view, &key) != ERROR_SUCCESS) return false;
   RegCloseKey(key);
   return true;
 }
+
+bool UninstallEntryExists() { return MachineKeyExists(UNINSTALL_KEY, KEY_WOW64_32KEY); }
 
 // The program a shortcut starts, "" when it cannot be read.
 std::string ShortcutTarget(const std::string& lnk) {
@@ -238,6 +246,25 @@ TEST_F(Installer, InstallsTheReleaseAndUninstallsAllButTheAccounts) {
   EXPECT_EQ(profile().Read(profile().OptionsFile()), options);
 }
 
+TEST_F(Installer, PutsTheSampleAccountIntoTheAccountFolderOnlyWhenNoneIsThere) {
+  const std::optional<Bytes> shipped = ReadFileBytes(stage_ + "\\SAMPLE.TVL");
+  ASSERT_TRUE(shipped) << "the release folder has no SAMPLE.TVL";
+  const std::string sample = profile().AccountFile("SAMPLE.TVL");
+  ASSERT_FALSE(profile().Exists(sample));
+  Install();
+  EXPECT_EQ(profile().Read(sample), shipped);
+
+  // The user's own sample (here renamed) stays through a reinstall and the uninstall.
+  Bytes changed = *shipped;
+  ASSERT_GT(changed.size(), offsetof(ACCOUNTDATA, accountName));
+  changed[offsetof(ACCOUNTDATA, accountName)] = 'X';
+  ASSERT_TRUE(profile().Write(sample, changed));
+  Install();
+  EXPECT_EQ(profile().Read(sample), changed);
+  Uninstall();
+  EXPECT_EQ(profile().Read(sample), changed);
+}
+
 TEST_F(Installer, AReinstallClearsTheStartupPasswordAndKeepsTheOtherSettings) {
   Install();
   const Bytes withPassword = OptionsWithPassword("secret");
@@ -269,6 +296,41 @@ TEST_F(Installer, AReinstallLeavesAForeignOptionsFileAsItIs) {
     Install();
     EXPECT_EQ(profile().Read(profile().OptionsFile()), foreign) << foreign.size() << " bytes";
   }
+}
+
+// A 64-bit prefix, as on every current Windows: the 32-bit setup installs into "Program Files
+// (x86)", registers its uninstall entry in the registry's 32-bit view only, and what it installed
+// runs.
+using InstallerOn64BitWindows = Installer;
+
+TEST_F(InstallerOn64BitWindows, InstallsIntoTheX86FolderAndThe32BitRegistryViewAndRuns) {
+  BOOL wow64 = FALSE;
+  ASSERT_TRUE(IsWow64Process(GetCurrentProcess(), &wow64) && wow64)
+      << "the test runs as a 32-bit program of a 32-bit Windows: the prefix is not 64-bit";
+  const std::string x86Folder = "C:\\Program Files (x86)\\Tarvellan";
+  Install();
+
+  EXPECT_TRUE(FileExists(x86Folder + "\\Tarvellan.exe"));
+  EXPECT_TRUE(FileExists(x86Folder + "\\help\\check.htm"));
+  EXPECT_FALSE(FileExists("C:\\Program Files\\Tarvellan"));
+  EXPECT_TRUE(MachineKeyExists(UNINSTALL_KEY_OF_32_BIT_VIEW, KEY_WOW64_64KEY));
+  EXPECT_FALSE(MachineKeyExists(UNINSTALL_KEY, KEY_WOW64_64KEY)) << "an entry in the 64-bit view";
+  EXPECT_EQ(UninstallValue("InstallLocation"), x86Folder);
+  EXPECT_EQ(UninstallValue("QuietUninstallString"), "\"" + x86Folder + "\\Uninstall.exe\" /S");
+  EXPECT_EQ(ShortcutTarget(shortcut_), x86Folder + "\\Tarvellan.exe");
+
+  {
+    App& app = Launch(LaunchOptions{x86Folder + "\\Tarvellan.exe", "", {}});
+    Window startup = app.WaitForDialogWithControl(STARTUP_CREATE_NEW);
+    ASSERT_TRUE(startup);
+    startup.Child(STARTUP_QUIT).Press();
+    EXPECT_EQ(app.WaitForExit(), 0u);
+  }
+
+  Uninstall();
+  EXPECT_FALSE(FileExists(x86Folder));
+  EXPECT_FALSE(MachineKeyExists(UNINSTALL_KEY_OF_32_BIT_VIEW, KEY_WOW64_64KEY));
+  EXPECT_FALSE(FileExists(shortcut_));
 }
 
 }  // namespace

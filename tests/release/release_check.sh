@@ -2,7 +2,8 @@
 # The release check: makes the release of the working tree as it is (a snapshot commit of every
 # file git would track, so uncommitted changes are checked too) twice, in two build folders, and
 # compares the bytes; checks what the zip holds; then runs the install tests (tests/release/
-# *_installtest.cpp) against the setup program in a private Wine world. Writes JUnit reports
+# *_installtest.cpp) against the setup program in a private Wine world, 32-bit, and the 64-bit
+# ones in a 64-bit world (Debian's wine64). Writes JUnit reports
 # named *.release.xml into the folder given (scripts/test.sh counts them). Exit 1 on a failure.
 # Usage: tests/release/release_check.sh [report-folder]
 set -uo pipefail
@@ -13,7 +14,7 @@ REPORTS=${1:-$BUILD_ROOT/reports}
 mkdir -p "$REPORTS"
 WORK=$BUILD_ROOT/release-check
 REPORT=$REPORTS/release_check.release.xml
-rm -f "$REPORT" "$REPORTS/install_tests.release.xml"
+rm -f "$REPORT" "$REPORTS/install_tests.release.xml" "$REPORTS/install_tests.win64.release.xml"
 cases=""
 failures=0
 
@@ -71,30 +72,35 @@ record TheSameCommitGivesTheSameBytes "$same"
 listing=$(unzip -Z1 "$WORK/dist-a/Tarvellan-4.09-win32.zip" | LC_ALL=C sort | tr '\n' ' ')
 expected=$(cd "$WORK/build-a/stage" && find Tarvellan-4.09 -type f | LC_ALL=C sort | tr '\n' ' ')
 zipped=""
-for name in Tarvellan.exe help/check.htm LICENSE.txt README.txt; do
+for name in Tarvellan.exe help/check.htm SAMPLE.TVL LICENSE.txt README.txt; do
   case " $listing " in *" Tarvellan-4.09/$name "*) ;; *) zipped+="$name is missing; " ;; esac
 done
 [ "$listing" = "$expected" ] || zipped+="the zip holds $listing, the release folder $expected"
 unzip -p "$WORK/dist-a/Tarvellan-4.09-win32.zip" Tarvellan-4.09/Tarvellan.exe |
   cmp -s - "$WORK/build-a/stage/Tarvellan-4.09/Tarvellan.exe" || zipped+="the zipped program is not the built one"
-record TheZipHoldsTheProgramItsHelpTheReadmeAndTheLicence "$zipped"
+record TheZipHoldsTheProgramItsHelpTheSampleTheReadmeAndTheLicence "$zipped"
 
-# The install tests, in a Wine world of their own.
+# The install tests, in a Wine world of their own: a 32-bit Windows, then a 64-bit one.
 bash scripts/build.sh win32 install_tests >"$WORK.build.log" 2>&1 ||
   { record InstallTestsBuilt "$(tail -5 "$WORK.build.log")"; finish; }
 source scripts/wine-world.sh
-wine_world_up
-( cd "$WORK" &&
-  TARVELLAN_SETUP=$WORK/dist-a/Tarvellan-4.09-setup.exe TARVELLAN_STAGE=$WORK/build-a/stage/Tarvellan-4.09 \
-  exec wine "$BUILD_ROOT/win32/install_tests.exe" \
-    --gtest_output="xml:$(winepath -w "$REPORTS/install_tests.release.xml")" ) >"$WORK.install.log" 2>&1
-status=$?
-wine_world_down
-trap - EXIT
-if [ ! -s "$REPORTS/install_tests.release.xml" ]; then
-  record InstallTestsLeftAReport "install_tests.exe left no report: $(tail -20 "$WORK.install.log")"
-elif [ "$status" -ne 0 ]; then
-  failures=$((failures + 1))
-  grep -E '^\[  FAILED  \]|Failure|Expected|Which is|error' "$WORK.install.log" | head -40 >&2
-fi
+install_tests() {   # arch, report name, gtest filter
+  local arch=$1 report=$REPORTS/$2 log=$WORK.install-$1.log status
+  wine_world_up "$arch"
+  ( cd "$WORK" &&
+    TARVELLAN_SETUP=$WORK/dist-a/Tarvellan-4.09-setup.exe TARVELLAN_STAGE=$WORK/build-a/stage/Tarvellan-4.09 \
+    exec wine "$BUILD_ROOT/win32/install_tests.exe" --gtest_filter="$3" \
+      --gtest_output="xml:$(winepath -w "$report")" ) >"$log" 2>&1
+  status=$?
+  wine_world_down
+  trap - EXIT
+  if [ ! -s "$report" ]; then
+    record "InstallTestsLeftAReport$arch" "install_tests.exe ($arch) left no report: $(tail -20 "$log")"
+  elif [ "$status" -ne 0 ]; then
+    failures=$((failures + 1))
+    grep -E '^\[  FAILED  \]|Failure|Expected|Which is|error' "$log" | head -40 >&2
+  fi
+}
+install_tests win32 install_tests.release.xml '-InstallerOn64BitWindows.*'
+install_tests win64 install_tests.win64.release.xml 'InstallerOn64BitWindows.*'
 finish
