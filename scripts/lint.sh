@@ -31,6 +31,7 @@ PY
 
 check layers python3 scripts/check-layers.py
 check layers-self-test python3 scripts/check-layers.py --self-test
+check readme python3 scripts/check-readme.py
 check format bash -c "git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror"
 mapfile -t core_files < <(core_sources)
 check tidy clang-tidy-14 -p "$BUILD_ROOT/native" --quiet "${core_files[@]}"
