@@ -3,5 +3,6 @@ list(APPEND CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImportAmounts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportDates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImportText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QifReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextDecoding.cpp
 )
