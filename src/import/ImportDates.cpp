@@ -96,9 +96,11 @@ bool EndsWholeDate(std::string_view text, std::size_t i) {
   return !time.empty() && IsDigit(time[0]) && time.find(':') != std::string_view::npos;
 }
 
-// Where a found date ends: not inside a longer number, not an hour ("16.09. 11:32").
+// Where a found date ends: not inside a longer number or word, not an hour ("16.09. 11:32");
+// a time may follow a 'T' (2018-02-01T10:30).
 bool EndsFoundDate(std::string_view text, std::size_t i) {
   if (i >= text.size()) return true;
+  if (text[i] == 'T' && i + 1 < text.size() && IsDigit(text[i + 1])) return true;
   return !IsDigit(text[i]) && text[i] != ':' && !IsLetterByte(text[i]);
 }
 
