@@ -60,6 +60,8 @@ TEST(ReadQif, EachQuirkGivesItsRowsAndEvidence) {
        "line 23 error: the date 2/30/13 is not a calendar date\nline 27 error: no amount\n"},
       {"splits.qif", "ASCII MDY point",  // splits collapse to T; without T they add up
        "20140601 -100.00 Hypermarket\n20140602 -10.00 Split only\n20140613 -200.00 To savings\n"},
+      {"split-date.qif", "ASCII MDY point",  // a D among the splits is the split's, not the record's
+       "20200210 -100.00 Market\n20200214 -5.00 Kiosk\n"},
       {"cleared.qif", "ASCII MDY point",  // X and R are reconciled, * and c only cleared
        "20150701 -1.00 Star\n20150702 -2.00 Lower c\n20150703 -3.00 R Reconciled X\n20150704 -4.00 R "
        "Reconciled R\n"
