@@ -457,7 +457,11 @@ int IndicatorDirection(std::string_view value) {
   const std::string_view trimmed = Trimmed(value);
   if (trimmed == "-") return -1;
   if (trimmed == "+") return 1;
-  if (trimmed.size() > 8) return 0;
+  // Every indicator word begins with one of these letters; most cells do not.
+  if (trimmed.empty() || trimmed.size() > 8 ||
+      std::string_view("aAbBcCdDhHsS").find(trimmed[0]) == std::string_view::npos) {
+    return 0;
+  }
   const std::string word = FoldedWords(trimmed);
   static const char* const DEBITS[] = {"d", "dr", "debit", "debet", "s", "soll", "af"};
   static const char* const CREDITS[] = {"c", "cr", "credit", "h", "haben", "bij"};

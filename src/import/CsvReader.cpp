@@ -153,6 +153,17 @@ class CsvReader {
     evidence.decimalReason = decimals_[decided].reason;
     evidence.decimalAsked =
         decimals_[shown].asked || (layout_.credit >= 0 && decimals_[layout_.credit].asked);
+    // Debit and credit columns that decide different marks: the file does not agree with itself,
+    // and one mark chosen in the preview would change the other column's amounts.
+    if (layout_.debit >= 0 && layout_.credit >= 0) {
+      const DecimalDecision& debit = decimals_[layout_.debit];
+      const DecimalDecision& credit = decimals_[layout_.credit];
+      if (debit.mark != DecimalMark::Unknown && credit.mark != DecimalMark::Unknown &&
+          debit.mark != credit.mark) {
+        evidence.decimalAsked = true;
+        evidence.decimalReason = "payments: " + debit.reason + "; deposits: " + credit.reason;
+      }
+    }
   }
 
   std::string_view Cell(const CsvRecord& record, int column) const {
@@ -299,6 +310,10 @@ class CsvReader {
     row.reconciled = mark == "R" || mark == "r" || mark == "X" || mark == "x";
   }
 
+  static bool HasBalanceWords(const CsvRecord& record) {
+    return ContainsAny(Compact(record.raw), BALANCE_WORDS, std::size(BALANCE_WORDS));
+  }
+
   bool NoText(const CsvRecord& record) const {
     if (!Cell(record, layout_.payee).empty() || !Cell(record, layout_.memo).empty()) return false;
     for (const int c : layout_.description) {
@@ -317,7 +332,8 @@ class CsvReader {
     const CellAmount amount = RowAmount(record);
     WrittenDate date;
     const bool hasDate = !dateText.empty() && FindDate(dateText, false, date);
-    const bool balanceWords = ContainsAny(Compact(record.raw), BALANCE_WORDS, std::size(BALANCE_WORDS));
+    // Only a row without a date or an amount may be a total or a balance line.
+    const bool balanceWords = (!hasDate || !amount.present) && HasBalanceWords(record);
     if (!amount.present && (!hasDate || balanceWords)) return Skip(record, "no date and no amount");
     // An amount without a date: a total or a balance, or a note of no amount.
     if (!hasDate && amount.present && amount.error.empty() &&

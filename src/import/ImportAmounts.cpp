@@ -250,7 +250,7 @@ AmountFit CentsOf(const WrittenAmount& amount, DecimalMark mark, std::int64_t li
   std::int64_t value = 0;
   for (const char c : units) value = value * 10 + (c - '0');
   value *= 100;
-  if (!fraction.empty()) value += (fraction[0] - '0') * 10;
+  if (!fraction.empty()) value += static_cast<std::int64_t>(fraction[0] - '0') * 10;
   if (fraction.size() > 1) value += fraction[1] - '0';
   if (value > limit) return AmountFit::TooLarge;
   cents = amount.negative ? -value : value;

@@ -44,11 +44,17 @@ bool IsNumericSeparator(char c) { return c == '/' || c == '.' || c == '-' || c =
 bool IsNamedSeparator(char c) { return c == ' ' || c == '-' || c == '.' || c == '/' || c == ','; }
 
 int MonthOfWord(std::string_view word) {
+  // Most words of a statement's text begin with a letter no month name begins with.
+  if (word.size() < 3 || word.size() > 24 ||
+      std::string_view("adefgjlmnosADEFGJLMNOS").find(word[0]) == std::string_view::npos) {
+    return 0;
+  }
   const std::string folded = FoldedWords(word);
   if (folded.size() < 3 || folded.find(' ') != std::string::npos) return 0;
   int found = 0;
   for (const MonthName& name : MONTH_NAMES) {
-    if (std::string_view(name.word).compare(0, folded.size(), folded) != 0) continue;
+    if (name.word[0] != folded[0] || std::string_view(name.word).compare(0, folded.size(), folded) != 0)
+      continue;
     if (found != 0 && found != name.month) return 0;
     found = name.month;
   }

@@ -81,7 +81,7 @@ struct StatementFile {
   int chosen = 0;  // index of the first bank statement
 };
 
-constexpr std::size_t IMPORT_FILE_LIMIT = 64u * 1024u * 1024u;  // bytes; larger files are refused
+constexpr std::size_t IMPORT_FILE_LIMIT = std::size_t{64} * 1024 * 1024;  // bytes; larger files are refused
 
 // The format from the content, never from the file's name.
 StatementFormat DetectStatementFormat(const std::string& bytes);

@@ -258,6 +258,18 @@ TEST(ReadCsv, TheChosenOrderAndMarkOverrideTheValues) {
             "20230103 3.75 Point\n");
 }
 
+TEST(ReadCsv, DebitAndCreditColumnsThatDecideDifferentMarksAreAsked) {
+  // 40.100 alone makes the point of the payments a thousands mark; 1000.00 makes the deposits'
+  // point a decimal mark. One mark chosen in the preview would change the other column.
+  const StatementFile file =
+      ReadCsv("Date,Payee,Debit,Credit\n2020-01-02,A,40.100,\n2020-01-03,B,,1000.00\n", ReadChoices{});
+  EXPECT_TRUE(file.evidence.decimalAsked);
+  EXPECT_EQ(file.evidence.decimalReason,
+            "payments: 40.100 has three digits after its point, as every value has: a thousands mark; "
+            "deposits: 1000.00 has 2 digits after its point");
+  EXPECT_EQ(RowsText(file), "20200102 -40100.00 A\n20200103 1000.00 B\n");
+}
+
 TEST(ReadCsv, AnUnsettledFileNamesTheDatesToAskAbout) {
   const std::string csv = "Date,Payee,Amount\n01/02/2020,A,-1.00\n03/04/2020,B,-2.00\n05/06/2020,C,-3.00\n";
   const StatementFile file = ReadCsv(csv, ReadChoices{});
