@@ -1,7 +1,7 @@
 // Figures for the QIF and CSV readers at 1,000 to 100,000 transactions (a US QIF, a US CSV
 // with a running balance, a European semicolon CSV with a preamble and split Soll/Haben columns),
-// and for a file of the 64 MB import limit made of the smallest rows, where the row limit stops
-// the reading: time per row must stay flat, and nothing grows beyond the rows kept.
+// for 100,000 accounts of one row, and for files of the 64 MB import limit made of the smallest
+// rows, where the row limit stops the reading: time per row must stay flat.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -62,6 +62,18 @@ std::string EuropeanCsv(int rows) {
   return text;
 }
 
+// Every row in an account of its own: statements are found by name, never by a walk over all.
+std::string QifAccounts(int accounts) {
+  std::string text;
+  char block[96];
+  for (int i = 0; i < accounts; ++i) {
+    std::snprintf(block, sizeof block, "!Account\nNAccount %d\nTBank\n^\n!Type:Bank\nD1/5'20\nT-1.00\n^\n",
+                  i);
+    text += block;
+  }
+  return text;
+}
+
 // A file of the import limit holding the smallest rows a reader takes.
 std::string Smallest(const char* header, const char* row) {
   std::string text = header;
@@ -98,6 +110,7 @@ int main() {
     std::snprintf(name, sizeof name, "CSV European %d", rows);
     Time(name, EuropeanCsv(rows), ReadCsv);
   }
+  Time("QIF 100000 accounts of one row", QifAccounts(100000), ReadQif);
   Time("QIF 64 MB of the smallest rows", Smallest("!Type:Bank\n", "D1/5'20\nT1\n^\n"), ReadQif);
   Time("CSV 64 MB of the smallest rows", Smallest("Date,Amount\n", "2020-01-05,1\n"), ReadCsv);
   Time("CSV 64 MB of one line", std::string(IMPORT_FILE_LIMIT - 64, ','), ReadCsv);

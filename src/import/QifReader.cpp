@@ -1,6 +1,7 @@
 // Reads a QIF file: its bank, credit-card, cash, asset and liability sections, one statement per
 // !Account block, every other section skipped; then the file's dates and amounts read with the
 // day/month order and the decimal mark decided over all its values.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +121,8 @@ class QifReader {
     // An !Account record whose ^ is missing still names the account.
     if (!pendingName_.empty()) accountName_ = pendingName_, pendingName_.clear();
     section_ = Section::Transactions;
-    statement_ = StatementFor(kind);
+    sectionKind_ = kind;
+    statement_ = NO_STATEMENT;
   }
 
   // An !Account record names the account of the sections after it; within an AutoSwitch
@@ -135,19 +137,23 @@ class QifReader {
     }
   }
 
-  std::size_t StatementFor(const char* kind) {
-    for (std::size_t i = 0; i < file_.statements.size(); ++i) {
-      const Statement& statement = file_.statements[i];
-      if (statement.accountName == accountName_ && (!accountName_.empty() || statement.kind == kind))
-        return i;
+  // The statement of the current section's account, made when its first record arrives (a
+  // section without records makes none). An account named again gets its earlier statement;
+  // sections without an !Account share one per kind.
+  std::size_t CurrentStatement() {
+    if (statement_ != NO_STATEMENT) return statement_;
+    const std::string key = accountName_.empty() ? std::string("\1") + sectionKind_ : accountName_;
+    const auto [found, added] = statementOf_.emplace(key, file_.statements.size());
+    if (added) {
+      Statement statement;
+      statement.accountName = accountName_;
+      statement.kind = sectionKind_;
+      statement.isBank = statement.kind == "Bank";
+      file_.statements.push_back(statement);
+      records_.emplace_back();
     }
-    Statement statement;
-    statement.accountName = accountName_;
-    statement.kind = kind;
-    statement.isBank = statement.kind == "Bank";
-    file_.statements.push_back(statement);
-    records_.emplace_back();
-    return file_.statements.size() - 1;
+    statement_ = found->second;
+    return statement_;
   }
 
   void OnTransactionField(std::string_view line, int number) {
@@ -202,7 +208,7 @@ class QifReader {
       if (++recordCount_ > ROW_LIMIT + 1) {
         full_ = true;
       } else {
-        records_[statement_].push_back(std::move(record_));
+        records_[CurrentStatement()].push_back(std::move(record_));
       }
     }
     record_ = QifRecord{};
@@ -296,7 +302,10 @@ class QifReader {
   QifRecord record_;
   bool tFromT_ = false;
   Section section_ = Section::None;
-  std::size_t statement_ = 0;
+  static constexpr std::size_t NO_STATEMENT = static_cast<std::size_t>(-1);
+  const char* sectionKind_ = "";
+  std::size_t statement_ = NO_STATEMENT;
+  std::map<std::string, std::size_t> statementOf_;
   std::string accountName_, pendingName_;
   bool autoSwitch_ = false, sawHeader_ = false, investment_ = false, full_ = false;
   std::size_t recordCount_ = 0;
