@@ -66,7 +66,8 @@ inline bool SameRows(const StatementFile& a, const StatementFile& b) {
 
 // Reads bytes, checks the rows, then reads again with the day/month order and the decimal mark
 // the first reading decided, as the preview does when the user confirms them: nothing changes
-// (unless the reader asks about the mark: then a choice may change some amounts by design).
+// (unless the reader asks about the mark, or flags contradicting dates: then a choice may change
+// some rows by design).
 template <typename Reader>
 void CheckReader(Reader read, const std::string& bytes) {
   const StatementFile first = read(bytes, ReadChoices{});
@@ -74,6 +75,7 @@ void CheckReader(Reader read, const std::string& bytes) {
   const DateOrder order = first.evidence.dateOrder;
   if (order != DateOrder::MonthDayYear && order != DateOrder::DayMonthYear) return;
   if (first.evidence.decimalMark == DecimalMark::Unknown || first.evidence.decimalAsked) return;
+  if (first.evidence.dateOrderContradicted) return;
   ReadChoices confirmed;
   confirmed.dateOrder = order;
   confirmed.decimalMark = first.evidence.decimalMark;

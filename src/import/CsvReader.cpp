@@ -117,22 +117,36 @@ class CsvReader {
     }
   }
 
+  // The day/month order of each date column. Where one column settles it and the other,
+  // read on the same rows, settles nothing, the other takes it; two columns that settle it
+  // differently are flagged, since one order chosen in the preview changes one of them.
   void DecideDates() {
     dateDecision_ = stats_[layout_.date].dateVote.Decide(choices_);
-    if (layout_.valueDate >= 0) valueDecision_ = stats_[layout_.valueDate].dateVote.Decide(choices_);
-    // Booking dates that settle nothing take the order the value dates of the same rows settle.
-    if (dateDecision_.asked && layout_.valueDate >= 0 && valueDecision_.settled) {
-      dateDecision_.order = valueDecision_.order;
-      dateDecision_.yearLastOrder = valueDecision_.yearLastOrder;
-      dateDecision_.asked = false;
-      dateDecision_.ambiguous.clear();
-      dateDecision_.reason = "the value date " + valueDecision_.reason;
+    if (layout_.valueDate >= 0) {
+      valueDecision_ = stats_[layout_.valueDate].dateVote.Decide(choices_);
+      const auto follow = [](DateDecision& unsettled, const DateDecision& settled,
+                             const std::string& reason) {
+        unsettled.order = settled.order;
+        unsettled.yearLastOrder = settled.yearLastOrder;
+        unsettled.asked = false;
+        unsettled.ambiguous.clear();
+        unsettled.reason = reason;
+      };
+      if (dateDecision_.asked && valueDecision_.dayMonthSettled) {
+        follow(dateDecision_, valueDecision_, "the value date " + valueDecision_.reason);
+      } else if (valueDecision_.asked && dateDecision_.dayMonthSettled) {
+        follow(valueDecision_, dateDecision_, dateDecision_.reason);
+      } else if (dateDecision_.dayMonthSettled && valueDecision_.dayMonthSettled &&
+                 dateDecision_.yearLastOrder != valueDecision_.yearLastOrder) {
+        dateDecision_.contradicted = true;
+        dateDecision_.reason += "; the value date " + valueDecision_.reason;
+      }
     }
     ReadEvidence& evidence = file_.evidence;
     evidence.dateOrder = dateDecision_.order;
     evidence.dateOrderReason = dateDecision_.reason;
     evidence.dateOrderAsked = dateDecision_.asked;
-    evidence.dateOrderContradicted = dateDecision_.contradicted;
+    evidence.dateOrderContradicted = dateDecision_.contradicted || valueDecision_.contradicted;
     evidence.ambiguousDates = dateDecision_.ambiguous;
   }
 

@@ -329,10 +329,12 @@ DateDecision DateOrderVote::Decide(const ReadChoices& choices) const {
   } else if (dayFirst_ > 0) {
     decision.order = decision.yearLastOrder = DateOrder::DayMonthYear;
     decision.settled = true;
+    decision.dayMonthSettled = true;
     decision.reason = dayFirstSample_ + " has a day above 12 first";
   } else if (monthFirst_ > 0) {
     decision.order = decision.yearLastOrder = DateOrder::MonthDayYear;
     decision.settled = true;
+    decision.dayMonthSettled = true;
     decision.reason = monthFirstSample_ + " has a day above 12 second";
   } else if (yearLast_ > 0 && readDifferently_ == 0) {
     decision.order = dayMonthFallback;

@@ -39,6 +39,7 @@ struct DateDecision {
   bool openYearFirst = false;  // two-digit dates read year first (chosen YMD)
   std::string reason;
   bool settled = false;  // the values decided it (not a choice, not the fallback)
+  bool dayMonthSettled = false;  // a day above 12 decided the order of the year-last dates
   bool asked = false;
   bool contradicted = false;
   std::vector<std::string> ambiguous;  // two dates that read differently either way

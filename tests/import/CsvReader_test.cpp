@@ -232,6 +232,18 @@ TEST(ReadCsv, EachDateColumnDecidesItsOwnOrder) {
   EXPECT_EQ(own.evidence.dateOrder, DateOrder::MonthDayYear);
 }
 
+TEST(ReadCsv, AValueDateStandingInForAnEmptyBookingDateReadsInTheBookingDatesOrder) {
+  const std::string csv = "Buchungstag;Valuta;Betrag\n28.02.21;01.03.21;-5,00\n;02.03.21;-6,00\n";
+  const StatementFile file = ReadCsv(csv, ReadChoices{});
+  EXPECT_EQ(RowsText(file), "20210228 -5.00 \n20210302 -6.00 \n");
+  EXPECT_FALSE(file.evidence.dateOrderContradicted);
+  // Columns that settle the order differently are flagged.
+  const StatementFile both = ReadCsv("Date;Value date;Amount\n28/02/21;02/28/21;-5,00\n", ReadChoices{});
+  EXPECT_TRUE(both.evidence.dateOrderContradicted);
+  EXPECT_EQ(both.evidence.dateOrderReason,
+            "28/02/21 has a day above 12 first; the value date 02/28/21 has a day above 12 second");
+}
+
 TEST(ReadCsv, PendingRowsAreLeftOutUnlessChosen) {
   ReadChoices include;
   include.includePending = true;
