@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/CsvColumns.h"
@@ -73,11 +74,11 @@ class CsvReader {
   explicit CsvReader(const ReadChoices& choices) : choices_(choices) {}
 
   StatementFile Read(const std::string& bytes) {
-    const DecodedText decoded = DecodeStatementText(bytes);
+    DecodedText decoded = DecodeStatementText(bytes);
     ReadEvidence& evidence = file_.evidence;
     evidence.codePage = decoded.codePage;
     evidence.codePageReason = decoded.reason;
-    text_ = decoded.text;
+    text_ = std::move(decoded.text);
     delimiter_ = DetectDelimiter(text_);
     evidence.delimiter = DelimiterName(delimiter_);
     FindHeader();

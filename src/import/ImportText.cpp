@@ -61,7 +61,11 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string OneLine(std::string_view text, std::size_t limit) {
-  const std::string_view trimmed = Trimmed(text);
+  std::size_t begin = 0, end = text.size();
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (begin < end && isSpace(text[begin])) ++begin;
+  while (end > begin && isSpace(text[end - 1])) --end;
+  const std::string_view trimmed = text.substr(begin, end - begin);
   std::size_t length = std::min(trimmed.size(), limit);
   // A cut inside a character would leave its lead byte without all its continuation bytes.
   if (length < trimmed.size()) {
