@@ -120,9 +120,12 @@ class CsvReader {
 
   // The day/month order of each date column. Where one column settles it and the other,
   // read on the same rows, settles nothing, the other takes it; two columns that settle it
-  // differently are flagged, since one order chosen in the preview changes one of them.
+  // differently are flagged, since one order chosen in the preview changes one of them. The
+  // evidence names the order of the booking dates, or of the value dates where only they have
+  // a day and month to tell apart (booking dates written 27 Feb 2018 or 2018-02-27).
   void DecideDates() {
     dateDecision_ = stats_[layout_.date].dateVote.Decide(choices_);
+    DateDecision shown = dateDecision_;
     if (layout_.valueDate >= 0) {
       valueDecision_ = stats_[layout_.valueDate].dateVote.Decide(choices_);
       const auto follow = [](DateDecision& unsettled, const DateDecision& settled,
@@ -142,13 +145,19 @@ class CsvReader {
         dateDecision_.contradicted = true;
         dateDecision_.reason += "; the value date " + valueDecision_.reason;
       }
+      shown = dateDecision_;
+      if (!dateDecision_.dayMonthMatters && valueDecision_.dayMonthMatters) {
+        shown = valueDecision_;
+        if (shown.reason != "chosen") shown.reason = "the value date " + shown.reason;
+      }
+      shown.contradicted = dateDecision_.contradicted || valueDecision_.contradicted;
     }
     ReadEvidence& evidence = file_.evidence;
-    evidence.dateOrder = dateDecision_.order;
-    evidence.dateOrderReason = dateDecision_.reason;
-    evidence.dateOrderAsked = dateDecision_.asked;
-    evidence.dateOrderContradicted = dateDecision_.contradicted || valueDecision_.contradicted;
-    evidence.ambiguousDates = dateDecision_.ambiguous;
+    evidence.dateOrder = shown.order;
+    evidence.dateOrderReason = shown.reason;
+    evidence.dateOrderAsked = shown.asked;
+    evidence.dateOrderContradicted = shown.contradicted;
+    evidence.ambiguousDates = shown.ambiguous;
   }
 
   void DecideDecimals() {

@@ -311,6 +311,7 @@ DateDecision DateOrderVote::Decide(const ReadChoices& choices) const {
   const DateOrder dayMonthFallback = fallback == DateOrder::YearMonthDay ? DateOrder::MonthDayYear : fallback;
   const bool mixedYearPlaces = yearFirst_ > 0 && yearLast_ > 0;
   decision.contradicted = (dayFirst_ > 0 && monthFirst_ > 0) || mixedYearPlaces;
+  decision.dayMonthMatters = yearLast_ > 0;
 
   if (choices.dateOrder != DateOrder::Unknown) {
     decision.order = choices.dateOrder;

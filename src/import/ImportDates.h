@@ -40,6 +40,7 @@ struct DateDecision {
   std::string reason;
   bool settled = false;  // the values decided it (not a choice, not the fallback)
   bool dayMonthSettled = false;  // a day above 12 decided the order of the year-last dates
+  bool dayMonthMatters = false;  // there are year-last dates, whose day and month the order tells apart
   bool asked = false;
   bool contradicted = false;
   std::vector<std::string> ambiguous;  // two dates that read differently either way

@@ -244,6 +244,14 @@ TEST(ReadCsv, AValueDateStandingInForAnEmptyBookingDateReadsInTheBookingDatesOrd
             "28/02/21 has a day above 12 first; the value date 02/28/21 has a day above 12 second");
 }
 
+TEST(ReadCsv, WhereOnlyTheValueDatesHaveADayAndMonthToTellApartTheEvidenceNamesTheirOrder) {
+  const std::string csv = "Date;Valuta;Amount\n\"Feb 27, 2018\";28.02.2018;-5,00\n;01.03.2018;-6,00\n";
+  const StatementFile file = ReadCsv(csv, ReadChoices{});
+  EXPECT_EQ(file.evidence.dateOrder, DateOrder::DayMonthYear);
+  EXPECT_EQ(file.evidence.dateOrderReason, "the value date 28.02.2018 has a day above 12 first");
+  EXPECT_EQ(RowsText(file), "20180227 -5.00 \n20180301 -6.00 \n");
+}
+
 TEST(ReadCsv, PendingRowsAreLeftOutUnlessChosen) {
   ReadChoices include;
   include.includePending = true;
