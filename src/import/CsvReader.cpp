@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int HEADER_SEARCH = 50;  // records looked at for the header: a bank's preamble is shorter
-constexpr std::size_t STATS_COLUMNS = 64;  // columns whose contents are gathered
+constexpr std::size_t STATS_COLUMNS = CSV_MAX_FIELDS;  // columns whose contents are gathered
 
 // Words of a total or a balance line (folded, matched inside compounds: Endsaldo, Kontostand).
 constexpr const char* BALANCE_WORDS[] = {"balance", "saldo", "solde",    "kontostand", "total",   "totaal",
@@ -118,37 +118,25 @@ class CsvReader {
     }
   }
 
-  // The day/month order of each date column. Where one column settles it and the other,
-  // read on the same rows, settles nothing, the other takes it; two columns that settle it
-  // differently are flagged, since one order chosen in the preview changes one of them. The
-  // evidence names the order of the booking dates, or of the value dates where only they have
-  // a day and month to tell apart (booking dates written 27 Feb 2018 or 2018-02-27).
+  // The day/month order of each date column. Where one column settles it and the other, read
+  // on the same rows, does not, the other takes it; two columns that settle it differently are
+  // flagged, since one order chosen in the preview changes one of them. The evidence names the
+  // order of the booking dates, or of the value dates where only they have a day and month to
+  // tell apart (booking dates written 27 Feb 2018 or 2018-02-27), and asks when either must.
   void DecideDates() {
     dateDecision_ = stats_[layout_.date].dateVote.Decide(choices_);
     DateDecision shown = dateDecision_;
     if (layout_.valueDate >= 0) {
       valueDecision_ = stats_[layout_.valueDate].dateVote.Decide(choices_);
-      const auto follow = [](DateDecision& unsettled, const DateDecision& settled,
-                             const std::string& reason) {
-        unsettled.order = settled.order;
-        unsettled.yearLastOrder = settled.yearLastOrder;
-        unsettled.asked = false;
-        unsettled.ambiguous.clear();
-        unsettled.reason = reason;
-      };
-      if (dateDecision_.asked && valueDecision_.dayMonthSettled) {
-        follow(dateDecision_, valueDecision_, "the value date " + valueDecision_.reason);
-      } else if (valueDecision_.asked && dateDecision_.dayMonthSettled) {
-        follow(valueDecision_, dateDecision_, dateDecision_.reason);
-      } else if (dateDecision_.dayMonthSettled && valueDecision_.dayMonthSettled &&
-                 dateDecision_.yearLastOrder != valueDecision_.yearLastOrder) {
-        dateDecision_.contradicted = true;
-        dateDecision_.reason += "; the value date " + valueDecision_.reason;
-      }
+      FollowTheSettledColumn();
       shown = dateDecision_;
       if (!dateDecision_.dayMonthMatters && valueDecision_.dayMonthMatters) {
         shown = valueDecision_;
         if (shown.reason != "chosen") shown.reason = "the value date " + shown.reason;
+      } else if (!shown.asked && valueDecision_.asked) {
+        shown.asked = true;
+        shown.ambiguous = valueDecision_.ambiguous;
+        shown.reason = "the value dates: " + valueDecision_.reason;
       }
       shown.contradicted = dateDecision_.contradicted || valueDecision_.contradicted;
     }
@@ -158,6 +146,28 @@ class CsvReader {
     evidence.dateOrderAsked = shown.asked;
     evidence.dateOrderContradicted = shown.contradicted;
     evidence.ambiguousDates = shown.ambiguous;
+  }
+
+  void FollowTheSettledColumn() {
+    if (choices_.dateOrder != DateOrder::Unknown) return;  // both read as chosen
+    const auto follow = [](DateDecision& unsettled, const DateDecision& settled, const std::string& reason) {
+      unsettled.order = settled.order;
+      unsettled.yearLastOrder = settled.yearLastOrder;
+      unsettled.asked = false;
+      unsettled.ambiguous.clear();
+      unsettled.reason = reason;
+    };
+    DateDecision& booking = dateDecision_;
+    DateDecision& value = valueDecision_;
+    if (!booking.dayMonthSettled && value.dayMonthSettled) {
+      follow(booking, value, "the value date " + value.reason);
+    } else if (!value.dayMonthSettled && booking.dayMonthSettled) {
+      follow(value, booking, booking.reason);
+    } else if (booking.dayMonthSettled && value.dayMonthSettled &&
+               booking.yearLastOrder != value.yearLastOrder) {
+      booking.contradicted = true;
+      booking.reason += "; the value date " + value.reason;
+    }
   }
 
   void DecideDecimals() {

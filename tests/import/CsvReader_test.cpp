@@ -252,6 +252,19 @@ TEST(ReadCsv, WhereOnlyTheValueDatesHaveADayAndMonthToTellApartTheEvidenceNamesT
   EXPECT_EQ(RowsText(file), "20180227 -5.00 \n20180301 -6.00 \n");
 }
 
+TEST(ReadCsv, BookingDatesThatReadTheSameEitherWayFollowTheValueDates) {
+  const std::string csv = "Buchungstag;Valuta;Betrag\n05.05.2020;13.05.2020;-1,00\n;02.03.2020;-2,00\n";
+  const StatementFile file = ReadCsv(csv, ReadChoices{});
+  EXPECT_EQ(file.evidence.dateOrder, DateOrder::DayMonthYear);
+  EXPECT_EQ(file.evidence.dateOrderReason, "the value date 13.05.2020 has a day above 12 first");
+  EXPECT_EQ(RowsText(file), "20200505 -1.00 \n20200302 -2.00 \n");
+  // Value dates that settle nothing are asked about, though the booking dates need no answer.
+  const StatementFile asked =
+      ReadCsv("Date;Value date;Amount\n05/05/2020;03/04/2020;-1,00\n;01/02/2020;-2,00\n", ReadChoices{});
+  EXPECT_TRUE(asked.evidence.dateOrderAsked);
+  EXPECT_EQ(asked.evidence.ambiguousDates, (std::vector<std::string>{"03/04/2020", "01/02/2020"}));
+}
+
 TEST(ReadCsv, PendingRowsAreLeftOutUnlessChosen) {
   ReadChoices include;
   include.includePending = true;
