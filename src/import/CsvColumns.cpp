@@ -511,7 +511,7 @@ void ColumnStats::Add(std::string_view cell) {
 
   WrittenDate date;
   const bool whole = FindDate(cell, true, date);
-  if (whole || (cell.size() <= 64 && FindDate(cell, false, date))) {
+  if (whole || FindDate(cell, false, date)) {
     ++foundDates;
     dates += whole;
     dateVote.Add(date);

@@ -351,7 +351,10 @@ DateDecision DateOrderVote::Decide(const ReadChoices& choices) const {
     decision.settled = true;
     decision.reason = yearFirstSample_ + " puts its four-digit year first";
   } else if (named_ > 0) {
-    decision.order = namedDayFirst_ ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+    // Named months settle nothing for numbers, but a number date read later (one found in a
+    // long text) is read in the order the evidence names.
+    decision.order = decision.yearLastOrder =
+        namedDayFirst_ ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
     decision.settled = true;
     decision.reason = namedSample_ + " names its month";
   }

@@ -221,6 +221,16 @@ TEST(ReadCsv, EveryDateFormIsRead) {
   }
 }
 
+TEST(ReadCsv, ADateFoundInALongTextCountsTowardsItsColumnsOrder) {
+  const std::string csv =
+      "Date,Payee,Amount\n03 Dec 2001,A,-1.00\n"
+      "\"Booked on 25.02.2019 by the bank, after a description that runs well past sixty-four "
+      "bytes\",B,-2.00\n";
+  const StatementFile file = ReadCsv(csv, ReadChoices{});
+  EXPECT_EQ(RowsText(file), "20011203 -1.00 A\n20190225 -2.00 B\n");
+  EXPECT_EQ(file.evidence.dateOrder, DateOrder::DayMonthYear);
+}
+
 TEST(ReadCsv, EachDateColumnDecidesItsOwnOrder) {
   // Booking dates settle nothing, value dates settle day first: the booking dates follow them.
   const StatementFile file = ReadFixture("booking-value.csv");
