@@ -70,6 +70,7 @@ struct ReadEvidence {
   std::string decimalReason;
   bool decimalAsked = false;  // nothing settled it: the preview must ask
   std::vector<SkippedLine> skipped;
+  int skippedNotListed = 0;  // skipped lines beyond the ones listed (a file of thousands)
 };
 
 struct StatementFile {
