@@ -1,9 +1,11 @@
 // Import Account Data through the real program: the Open dialog, the preview's evidence, counts
 // and Import button, the rows added in their places with one save and a backup, the same file
-// twice, Cancel, Undo Import, files that are no checking statement, and a failed save.
+// twice, Cancel, Undo Import, files that are no checking statement, a failed save, the same
+// statement as QIF and as a European CSV, and a file whose dates read both ways.
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -234,6 +236,92 @@ TEST_F(ImportAccount, AFailedSaveKeepsTheImportedRowsForTheNextSave) {
   EXPECT_EQ(AccountBytes(), before);
   EXPECT_EQ(app.Close(), 0u);
   EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
+}
+
+// The same statement as a bank's QIF file: apostrophe years, a check number, an ampersand.
+const char* const STATEMENT_QIF =
+    "!Type:Bank\r\nD1/7'09\r\nT-12.34\r\nN1234\r\nPGROCER MART\r\n^\r\nD1/10'09\r\nT500.00\r\n"
+    "PPAYROLL ACME CORP\r\n^\r\nD1/13'09\r\nT-40.00\r\nPGAS CO & ELECTRIC\r\n^\r\n";
+
+// And as a German bank's CSV: semicolons, decimal commas, day first, a booking and a value date.
+const char* const STATEMENT_CSV_DE =
+    "Buchungstag;Valuta;Auftraggeber/Empf\xC3\xA4nger;Verwendungszweck;Betrag\r\n"
+    "07.01.2009;08.01.2009;GROCER MART;Scheck;-12,34\r\n"
+    "10.01.2009;10.01.2009;PAYROLL ACME CORP;Lohn;500,00\r\n"
+    "13.01.2009;14.01.2009;GAS CO & ELECTRIC;Abschlag;-40,00\r\n";
+
+std::vector<TransactionRecord> ImportedOnThe13th() {
+  std::vector<TransactionRecord> rows = RegisterRows();
+  rows.push_back(fixture::Row("1/10/09", "", "PAYROLL ACME CORP", 0, 500.00));
+  rows.push_back(fixture::Row("1/13/09", "", "GAS CO & ELECTRIC", 40.00, 0));
+  return rows;
+}
+
+TEST_F(ImportAccount, AQifAndAEuropeanCsvImportTheSameRows) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* format;
+  } files[] = {{"january.qif", STATEMENT_QIF, "QIF"}, {"umsatz.csv", STATEMENT_CSV_DE, "CSV"}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    App& app = OpenAccount();
+    ChooseFile(app, Statement(file.name, file.text));
+    Window preview = Preview(app);
+    ASSERT_TRUE(preview);
+    const std::string evidence = preview.Child(IDC_IMPORT_EVIDENCE).Text();
+    EXPECT_NE(evidence.find(std::string("File: ") + file.name + ", " + file.format), std::string::npos)
+        << evidence;
+    EXPECT_NE(preview.Child(IDC_IMPORT_TOTALS).Text().find("2 new, 1 already in the register"),
+              std::string::npos)
+        << preview.Child(IDC_IMPORT_TOTALS).Text();
+    preview.Child(IDOK).Press();
+    ASSERT_TRUE(AnswerBox(
+        app, "Import Account Data",
+        std::string("Imported 2 transactions from ") + file.name + ".\n1 were already in the register.",
+        IDOK));
+    EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedOnThe13th()));
+    EXPECT_EQ(app.Close(), 0u);
+  }
+}
+
+// Dates that read both ways: the preview asks, proposes the register's order (month first), and
+// the order chosen reads the file again at once.
+TEST_F(ImportAccount, AFileWhoseDatesReadBothWaysAsksForTheOrder) {
+  App& app = OpenAccount();
+  ChooseFile(app, Statement("ambiguous.csv",
+                            "Date,Description,Amount\r\n02/01/2009,PAYROLL ACME CORP,500.00\r\n"
+                            "03/01/2009,GAS CO,-40.00\r\n"));
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  std::string evidence = preview.Child(IDC_IMPORT_EVIDENCE).Text();
+  EXPECT_NE(evidence.find("Nothing in the file says whether the day or the month comes first"),
+            std::string::npos)
+      << evidence;
+  EXPECT_NE(evidence.find("February 1, 2009 read month first, January 2, 2009 read day first"),
+            std::string::npos)
+      << evidence;
+  EXPECT_NE(evidence.find("read as month/day/year"), std::string::npos) << evidence;
+
+  app.Press("Alt+O");
+  app.Press("Down Down");  // From the file, Month/Day/Year, Day/Month/Year
+  ASSERT_TRUE(app.WaitUntil(
+      [&] {
+        return preview.Child(IDC_IMPORT_EVIDENCE).Text().find("read as day/month/year") != std::string::npos;
+      },
+      "the file read day first"));
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 2 transactions from ambiguous.csv.\n0 were already in the register.",
+                        IDOK));
+  std::vector<TransactionRecord> rows = RegisterRows();
+  rows.push_back(fixture::Row("1/2/09", "", "PAYROLL ACME CORP", 0, 500.00));
+  rows.push_back(fixture::Row("1/3/09", "", "GAS CO", 40.00, 0));
+  // The register's order: 1/1 opening, 1/2 payroll, 1/3 gas, 1/5 grocer.
+  std::swap(rows[1], rows[2]);
+  std::swap(rows[2], rows[3]);
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, rows));
+  EXPECT_EQ(app.Close(), 0u);
 }
 
 }  // namespace
