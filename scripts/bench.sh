@@ -18,7 +18,7 @@ if [ "${1:-}" = ui ]; then
   source scripts/wine-world.sh
   wine_world_up
   (cd "$BUILD_ROOT/win32" && TARVELLAN_EXE="$BUILD_ROOT/win32/Tarvellan.exe" wine register_uibench.exe) |
-    sed -n '/^Raw costs/,/^\[  /p' | grep -v '^\[  '
+    sed -n '/^Raw costs/,/^\[  /p; /^Import through the real window/,/^\[  /p' | grep -v '^\[  '
   wine_world_down
   trap - EXIT
   exit 0

@@ -1,0 +1,241 @@
+// The import's user-level benchmark: the real Tarvellan.exe under Wine with an account of 100,000
+// records takes a bank statement of 10,000 transactions, as OFX and as CSV. Timed from the driver's
+// side: from the Open dialog's Enter until the preview shows its rows (the file read, matched with
+// the register and listed), and from Import until the message after the save; beside the second,
+// the raw safe write of the account's new bytes (write, flush, rename) measured in the same run.
+// It prints figures only and is no test.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/BoundedText.h"
+#include "data/AccountData.h"
+#include "data/TransactionRecord.h"
+#include "e2e/driver/Driver.h"
+#include "framework/DialogIds.h"
+#include "resources/resource.h"
+#include "values/DateEntry.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int REGISTER_ROWS = 100000;
+constexpr int STATEMENT_ROWS = 10000;
+constexpr int RUNS = 3;
+constexpr double FRAME_MS = 1000.0 / 60;
+constexpr char ACCOUNT_NAME[] = "Import bench";
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Day d (from 0) after 1 January 1996 as the register stores it.
+void StoreDay(int d, TransactionRecord& record) {
+  int year = 1996;
+  int day = d + 1;
+  for (int length = 365 + (year % 4 == 0); day > length; length = 365 + (year % 4 == 0)) {
+    day -= length;
+    ++year;
+  }
+  int month = 1;
+  int dayOfMonth = day;
+  while (dayOfMonth > DaysInMonth(month, year)) dayOfMonth -= DaysInMonth(month++, year);
+  FormatText(record.dateKey, "%04d%02d%02d", year, month, dayOfMonth);
+  record.year = static_cast<uint16_t>(year);
+  record.dayOfYear = static_cast<uint16_t>(day);
+}
+
+// 100,000 records over 30 years, the last 2,000 days' worth overlapping the statement.
+Bytes AccountBytes() {
+  ACCOUNTDATA header;
+  std::memset(&header, 0, sizeof header);
+  header.fileMark = ACCOUNT_FILE_MARK;
+  CopyText(header.accountName, ACCOUNT_NAME);
+  Bytes bytes(sizeof header + static_cast<size_t>(REGISTER_ROWS) * sizeof(TransactionRecord));
+  std::memcpy(bytes.data(), &header, sizeof header);
+  for (int k = 0; k < REGISTER_ROWS; ++k) {
+    TransactionRecord record;
+    std::memset(&record, 0, sizeof record);
+    StoreDay(static_cast<int>(static_cast<long long>(k) * (30 * 365) / REGISTER_ROWS), record);
+    if (k < REGISTER_ROWS / 2) record.mark[0] = 'R';
+    if (k == 0) {
+      CopyText(record.description, "OPENING BALANCE");
+      record.deposit = 100000;
+    } else {
+      FormatText(record.description, "Payee %d", k);
+      record.payment = (k % 97) + 0.25;
+    }
+    std::memcpy(bytes.data() + sizeof header + static_cast<size_t>(k) * sizeof record, &record,
+                sizeof record);
+  }
+  return bytes;
+}
+
+// The statement's k-th transaction: every tenth is a register row the bank lists too (the same
+// day and amount), the others are new, on the register's last days and after them.
+struct BankRow {
+  std::string date;  // YYYYMMDD
+  long long cents;
+  std::string name;
+};
+
+std::vector<BankRow> StatementRows() {
+  std::vector<BankRow> rows;
+  for (int k = 0; k < STATEMENT_ROWS; ++k) {
+    TransactionRecord record;
+    std::memset(&record, 0, sizeof record);
+    BankRow row;
+    if (k % 10 == 0) {
+      const int r = REGISTER_ROWS - 1 - k;
+      StoreDay(static_cast<int>(static_cast<long long>(r) * (30 * 365) / REGISTER_ROWS), record);
+      row.cents = -(static_cast<long long>(r % 97) * 100 + 25);
+      row.name = "PAYEE " + std::to_string(r);
+    } else {
+      StoreDay(30 * 365 - 300 + k / 40, record);
+      row.cents = k % 7 == 0 ? 250000 : -(1000 + k % 5000);
+      row.name = "SHOP " + std::to_string(k);
+    }
+    row.date = record.dateKey;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string Amount(long long cents) {
+  const long long magnitude = cents < 0 ? -cents : cents;
+  char text[32];
+  FormatText(text, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+  return text;
+}
+
+std::string OfxText(const std::vector<BankRow>& rows) {
+  std::string text =
+      "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\nCHARSET:1252\r\n"
+      "COMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
+      "<CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>123456789<ACCTTYPE>CHECKING</"
+      "BANKACCTFROM><BANKTRANLIST>\r\n";
+  for (size_t k = 0; k < rows.size(); ++k) {
+    text += "<STMTTRN><TRNTYPE>OTHER<DTPOSTED>" + rows[k].date + "<TRNAMT>" + Amount(rows[k].cents) +
+            "<FITID>" + std::to_string(k) + "<NAME>" + rows[k].name + "</STMTTRN>\r\n";
+  }
+  return text + "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\r\n";
+}
+
+std::string CsvText(const std::vector<BankRow>& rows) {
+  std::string text = "Date,Description,Amount\r\n";
+  for (const BankRow& row : rows) {
+    text += row.date.substr(0, 4) + "-" + row.date.substr(4, 2) + "-" + row.date.substr(6, 2) + "," +
+            row.name + "," + Amount(row.cents) + "\r\n";
+  }
+  return text;
+}
+
+// The write of the same bytes to a new file, flushed, then moved over an older one.
+double RawSafeWriteMs(const std::string& folder, const Bytes& bytes) {
+  const std::string target = folder + "\\raw.bin";
+  const std::string temporary = folder + "\\raw.tmp";
+  WriteFileBytes(target, bytes);
+  const double start = NowMs();
+  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  FlushFileBuffers(file);
+  CloseHandle(file);
+  MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+  const double spent = NowMs() - start;
+  DeleteFileA(target.c_str());
+  return spent;
+}
+
+struct ImportFigures {
+  std::vector<double> preview, imported, raw;
+  std::string added;
+};
+
+class ImportBench : public AppTest {
+ protected:
+  App& OpenAccount(const Bytes& account) {
+    EXPECT_TRUE(profile().Write(profile().AccountFile(), account));
+    App& app = Launch();
+    Window startup = app.WaitForDialogWithControl(STARTUP_OPEN_EXISTING);
+    EXPECT_TRUE(startup);
+    startup.Child(STARTUP_OPEN_EXISTING).Press();
+    Window list = app.WaitForDialog("Open Existing Account");
+    EXPECT_TRUE(list);
+    list.Child(IDOK).Press();
+    EXPECT_TRUE(app.WaitForText(app.Main(), std::string("Tarvellan - [") + ACCOUNT_NAME + "]", 60000));
+    return app;
+  }
+
+  void RunOnce(const Bytes& account, const std::string& path, ImportFigures& figures) {
+    App& app = OpenAccount(account);
+    app.Command(CMD_IMPORT_ACCOUNT);
+    Window open = app.WaitForDialog("Import Account Data");
+    ASSERT_TRUE(open);
+    app.Press("Alt+N");
+    app.Type(path);
+    double start = NowMs();
+    app.Press("Enter");
+    Window preview = app.WaitForDialogWithControl(IDC_IMPORT_LIST, 60000);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(
+        app.WaitUntil([&] { return preview.Child(IDOK).Text().find("transactions") != std::string::npos; },
+                      "the preview's rows", 60000));
+    ASSERT_TRUE(app.Settle());
+    figures.preview.push_back(NowMs() - start);
+    figures.added = preview.Child(IDOK).Text();
+
+    start = NowMs();
+    preview.Child(IDOK).Press();
+    Window told = app.WaitForMessageBox(60000);
+    ASSERT_TRUE(told);
+    figures.imported.push_back(NowMs() - start);
+    app.Answer(told, IDOK);
+    const Bytes saved = profile().Read(profile().AccountFile()).value_or(Bytes{});
+    figures.raw.push_back(RawSafeWriteMs(profile().DataFolder(), saved));
+    EXPECT_EQ(app.Close(60000), 0u);
+  }
+};
+
+TEST_F(ImportBench, TenThousandTransactionsIntoAHundredThousandRecords) {
+  const Bytes account = AccountBytes();
+  const std::vector<BankRow> rows = StatementRows();
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"statement.ofx", OfxText(rows)}, {"statement.csv", CsvText(rows)}};
+  std::printf("Import through the real window: %d transactions into %d records, median of %d runs\n",
+              STATEMENT_ROWS, REGISTER_ROWS, RUNS);
+  std::printf("%-14s %12s %8s %14s %12s %8s  %s\n", "file", "preview ms", "<= 1 s", "import ms",
+              "raw write ms", "ratio", "(import / (1.5 x raw + frame))");
+  for (const auto& file : files) {
+    const std::string path = profile().Documents() + "\\" + file.name;
+    ASSERT_TRUE(profile().Write(path, BytesOf(file.text)));
+    ImportFigures figures;
+    for (int run = 0; run < RUNS; ++run) RunOnce(account, path, figures);
+    const double preview = Median(figures.preview);
+    const double imported = Median(figures.imported);
+    const double raw = Median(figures.raw);
+    std::printf("%-14s %12.0f %8s %14.1f %12.1f %8.2f  %s\n", file.name, preview,
+                preview <= 1000 ? "yes" : "no", imported, raw, imported / (1.5 * raw + FRAME_MS),
+                figures.added.c_str());
+  }
+}
+
+}  // namespace
