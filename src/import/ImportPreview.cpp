@@ -163,16 +163,16 @@ bool IsDoubt(const PlannedRow& row) {
 void AddRow(HWND list, int item, int planRow, const PlannedRow& row) {
   const PreviewRowTexts texts = RowTexts(row, RegisterDateText);
   LVITEMA entry = {};
-  entry.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+  entry.mask = LVIF_TEXT | LVIF_PARAM;
   entry.iItem = item;
   entry.pszText = const_cast<char*>(texts.status.c_str());
   entry.lParam = planRow;
-  entry.stateMask = LVIS_STATEIMAGEMASK;  // the check box comes with the item, not as a change after it
-  entry.state = INDEXTOSTATEIMAGEMASK(row.ticked ? 2 : 1);
   const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&entry)));
   const std::string* cells[] = {&texts.date,    &texts.num,     &texts.description,
                                 &texts.payment, &texts.deposit, &texts.reason};
   for (int c = 0; c < 6; ++c) SetCell(list, at, c + 1, *cells[c]);
+  // A new item's box is empty (the list sets it so whatever the insert asks): only ticks are set.
+  if (row.ticked) SetChecked(list, at, true);
 }
 
 void ShowTotals(HWND dialog, const PreviewState& state) {

@@ -238,6 +238,27 @@ TEST_F(ImportAccount, AFailedSaveKeepsTheImportedRowsForTheNextSave) {
   EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, ImportedRows()));
 }
 
+// The rows' check boxes are the user's: Space on a ticked row leaves it out, and the Import
+// button counts what is left.
+TEST_F(ImportAccount, ARowUntickedWithSpaceIsLeftOut) {
+  App& app = OpenAccount();
+  ChooseFile(app, Statement("january.ofx", STATEMENT_OFX));
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  ASSERT_EQ(preview.Child(IDOK).Text(), "&Import 2 transactions");
+  app.Press("Home Down");  // the paycheck, below the grocer's match
+  app.Press("Space");
+  ASSERT_TRUE(app.WaitUntil([&] { return preview.Child(IDOK).Text() == "&Import 1 transaction"; },
+                            "the Import button to count one row"));
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 1 transactions from january.ofx.\n1 were already in the register.", IDOK));
+  std::vector<TransactionRecord> rows = RegisterRows();
+  rows.push_back(fixture::Row("1/12/09", "", "GAS CO & ELECTRIC", 40.00, 0));
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, rows));
+  EXPECT_EQ(app.Close(), 0u);
+}
+
 // The same statement as a bank's QIF file: apostrophe years, a check number, an ampersand.
 const char* const STATEMENT_QIF =
     "!Type:Bank\r\nD1/7'09\r\nT-12.34\r\nN1234\r\nPGROCER MART\r\n^\r\nD1/10'09\r\nT500.00\r\n"
