@@ -46,11 +46,11 @@ source scripts/wine-world.sh
 rm -rf "$BUILD_ROOT/win32/export-checks"   # the export UI test leaves its files here
 wine_world_up
 wine_small_disk_up
-( cd "$BUILD_ROOT/win32" && ctest --output-on-failure -j 1 --timeout 1200 --output-log "$REPORTS/wine-ctest.log" ) \
-  || failed_runs+=(wine)
+( cd "$BUILD_ROOT/win32" && TARVELLAN_TEST_OUTPUT="$REPORTS/wine-output.log" ctest --output-on-failure -j 1 \
+  --timeout 1200 ) || failed_runs+=(wine)
 # The proofs' own figures (kills and intact files, damaged files, the monkey's events and seed).
-grep -E '^(account saves|options saves at exit|damaged [a-z -]+ files|a file of 2.5 GB|monkey): ' \
-  "$REPORTS/wine-ctest.log" | sed 's/^/proof /'
+grep -aE '^(account saves|options saves at exit|damaged [a-z -]+ files|a file of 2.5 GB|monkey): ' \
+  "$REPORTS/wine-output.log" | tr -d '\r' | sed 's/^/proof /'
 
 for f in "$BUILD_ROOT"/win32/reports/*.xml; do [ -e "$f" ] && cp "$f" "$REPORTS/$(basename "${f%.xml}").wine.xml"; done
 wine_world_down

@@ -6,5 +6,7 @@ log=$(mktemp)
 wine "$@" >"$log" 2>&1
 status=$?
 cat "$log"
+# The test command keeps every program's output, for the figures the proofs print.
+if [ -n "${TARVELLAN_TEST_OUTPUT:-}" ]; then cat "$log" >>"$TARVELLAN_TEST_OUTPUT"; fi
 rm -f "$log"
 exit "$status"
