@@ -34,8 +34,9 @@ constexpr uint32_t LIST_BOX = WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |
 constexpr uint32_t HYPERLINK = WS_VISIBLE;
 constexpr uint32_t DROP_LIST = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
 constexpr uint32_t READ_ONLY_TEXT = EDIT_FRAME | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
-// LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, without commctrl.h's other names.
-constexpr uint32_t REPORT_LIST = WS_VISIBLE | WS_BORDER | WS_TABSTOP | 0x0001 | 0x0004 | 0x0008;
+// LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDATA (the list asks for the rows it
+// shows), without commctrl.h's other names.
+constexpr uint32_t REPORT_LIST = WS_VISIBLE | WS_BORDER | WS_TABSTOP | 0x0001 | 0x0004 | 0x0008 | 0x1000;
 
 constexpr uint32_t POPUP_CAPTION = WS_POPUP | WS_CAPTION;
 constexpr uint32_t POPUP_BORDER = WS_POPUP | WS_BORDER;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BoundedText.h"
 #include "base/SystemLibrary.h"
 #include "framework/DialogRunner.h"
 #include "framework/ModalDialogSupport.h"
@@ -53,7 +54,10 @@ constexpr int ANCHOR_COUNT = sizeof ANCHORS / sizeof ANCHORS[0];
 struct PreviewState {
   ImportSession* session = nullptr;
   std::vector<int> shown;  // the plan row of each list item
-  bool filling = false;  // check-box changes while the list is filled are not the user's
+  // The texts of each plan row, made the first time the list draws the row (the list holds no
+  // rows of its own: it asks for what it shows).
+  std::vector<PreviewRowTexts> texts;
+  std::vector<bool> textsMade;
   SIZE client = {};  // the client size the controls were placed for
   SIZE minimum = {};  // the dialog's first size, the smallest it may become
   RECT placed[ANCHOR_COUNT] = {};
@@ -131,6 +135,7 @@ void FillStatements(HWND dialog, const ImportSession& session) {
 
 void AddColumns(HWND list) {
   SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  SendMessageA(list, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);  // the boxes are the plan's ticks
   for (int i = 0; i < static_cast<int>(sizeof COLUMNS / sizeof COLUMNS[0]); ++i) {
     LVCOLUMNA column = {};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
@@ -142,37 +147,8 @@ void AddColumns(HWND list) {
   }
 }
 
-void SetCell(HWND list, int item, int column, const std::string& text) {
-  LVITEMA cell = {};
-  cell.iSubItem = column;
-  cell.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
-}
-
-void SetChecked(HWND list, int item, bool checked) {
-  LVITEMA state = {};
-  state.stateMask = LVIS_STATEIMAGEMASK;
-  state.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
-  SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&state));
-}
-
 bool IsDoubt(const PlannedRow& row) {
   return row.outcome == ImportOutcome::PossibleDuplicate || row.outcome == ImportOutcome::Error;
-}
-
-void AddRow(HWND list, int item, int planRow, const PlannedRow& row) {
-  const PreviewRowTexts texts = RowTexts(row, RegisterDateText);
-  LVITEMA entry = {};
-  entry.mask = LVIF_TEXT | LVIF_PARAM;
-  entry.iItem = item;
-  entry.pszText = const_cast<char*>(texts.status.c_str());
-  entry.lParam = planRow;
-  const int at = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&entry)));
-  const std::string* cells[] = {&texts.date,    &texts.num,     &texts.description,
-                                &texts.payment, &texts.deposit, &texts.reason};
-  for (int c = 0; c < 6; ++c) SetCell(list, at, c + 1, *cells[c]);
-  // A new item's box is empty (the list sets it so whatever the insert asks): only ticks are set.
-  if (row.ticked) SetChecked(list, at, true);
 }
 
 void ShowTotals(HWND dialog, const PreviewState& state) {
@@ -192,19 +168,15 @@ void ShowEvidence(HWND dialog, const ImportSession& session) {
 
 void FillRows(HWND dialog, PreviewState& state) {
   HWND list = Item(dialog, IDC_IMPORT_LIST);
-  state.filling = true;
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
   state.shown.clear();
   const std::vector<PlannedRow>& rows = state.session->plan.rows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (state.session->onlyDoubts && !IsDoubt(rows[i])) continue;
-    AddRow(list, static_cast<int>(state.shown.size()), static_cast<int>(i), rows[i]);
-    state.shown.push_back(static_cast<int>(i));
+    if (!state.session->onlyDoubts || IsDoubt(rows[i])) state.shown.push_back(static_cast<int>(i));
   }
-  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  state.texts.assign(rows.size(), PreviewRowTexts{});
+  state.textsMade.assign(rows.size(), false);
+  SendMessageA(list, LVM_SETITEMCOUNT, state.shown.size(), 0);
   InvalidateRect(list, nullptr, TRUE);
-  state.filling = false;
   ShowTotals(dialog, state);
 }
 
@@ -307,33 +279,74 @@ INT_PTR OnCommand(HWND dialog, int id, int code) {
   }
 }
 
-// A row's check box: ticked rows go in; an error row cannot be ticked.
-void OnItemChanged(HWND dialog, PreviewState& state, const NMLISTVIEW& change) {
-  if (state.filling || (change.uChanged & LVIF_STATE) == 0) return;
-  if (((change.uNewState ^ change.uOldState) & LVIS_STATEIMAGEMASK) == 0) return;
-  if (change.iItem < 0 || static_cast<std::size_t>(change.iItem) >= state.shown.size()) return;
-  PlannedRow& row = state.session->plan.rows[static_cast<std::size_t>(state.shown[change.iItem])];
-  const bool checked = ((change.uNewState & LVIS_STATEIMAGEMASK) >> 12) == 2;
-  if (row.outcome == ImportOutcome::Error && checked) {
-    state.filling = true;
-    SetChecked(Item(dialog, IDC_IMPORT_LIST), change.iItem, false);
-    state.filling = false;
+PlannedRow* RowOfItem(PreviewState& state, int item) {
+  if (item < 0 || static_cast<std::size_t>(item) >= state.shown.size()) return nullptr;
+  return &state.session->plan.rows[static_cast<std::size_t>(state.shown[static_cast<std::size_t>(item)])];
+}
+
+// What the list shows of one item: a column's text, and the box as the plan ticks it.
+void OnGetDispInfo(PreviewState& state, NMLVDISPINFOA& info) {
+  const int item = info.item.iItem;
+  const PlannedRow* row = RowOfItem(state, item);
+  if (row == nullptr) return;
+  if (info.item.mask & LVIF_TEXT) {
+    const std::size_t planRow = static_cast<std::size_t>(state.shown[static_cast<std::size_t>(item)]);
+    if (!state.textsMade[planRow]) {
+      state.texts[planRow] = RowTexts(*row, RegisterDateText);
+      state.textsMade[planRow] = true;
+    }
+    const PreviewRowTexts& texts = state.texts[planRow];
+    const std::string* cells[] = {&texts.status,  &texts.date,    &texts.num,   &texts.description,
+                                  &texts.payment, &texts.deposit, &texts.reason};
+    const int column = info.item.iSubItem;
+    if (info.item.pszText != nullptr && info.item.cchTextMax > 0 && column >= 0 && column < 7) {
+      CopyTextN(info.item.pszText, static_cast<std::size_t>(info.item.cchTextMax), cells[column]->c_str());
+    }
+  }
+  if (info.item.mask & LVIF_STATE) {
+    info.item.state = (info.item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(row->ticked ? 2 : 1);
+    info.item.stateMask |= LVIS_STATEIMAGEMASK;
+  }
+}
+
+// A row's check box: ticked rows go in; an error row cannot be ticked. The list keeps no boxes of
+// its own, so a click on one or Space is the program's to carry out.
+void ToggleItem(HWND dialog, PreviewState& state, int item) {
+  PlannedRow* row = RowOfItem(state, item);
+  if (row == nullptr) return;
+  if (row->outcome == ImportOutcome::Error) {
     MessageBeep(MB_OK);
     return;
   }
-  row.ticked = checked;
+  row->ticked = !row->ticked;
+  SendMessageA(Item(dialog, IDC_IMPORT_LIST), LVM_REDRAWITEMS, static_cast<WPARAM>(item), item);
   ShowTotals(dialog, state);
+}
+
+void OnListClick(HWND dialog, PreviewState& state, const NMITEMACTIVATE& click) {
+  LVHITTESTINFO hit = {};
+  hit.pt = click.ptAction;
+  SendMessageA(Item(dialog, IDC_IMPORT_LIST), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+  if ((hit.flags & LVHT_ONITEMSTATEICON) != 0) ToggleItem(dialog, state, hit.iItem);
+}
+
+void OnListKey(HWND dialog, PreviewState& state, const NMLVKEYDOWN& key) {
+  if (key.wVKey != VK_SPACE) return;
+  const int focused = static_cast<int>(
+      SendMessageA(Item(dialog, IDC_IMPORT_LIST), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+  ToggleItem(dialog, state, focused);
 }
 
 INT_PTR OnNotify(HWND dialog, const NMHDR* header) {
   PreviewState* state = DialogData<PreviewState>(dialog);
   if (state == nullptr || header->idFrom != IDC_IMPORT_LIST) return FALSE;
-  if (header->code == LVN_ITEMCHANGED)
-    OnItemChanged(dialog, *state, *reinterpret_cast<const NMLISTVIEW*>(header));
-  // Emptying the list (a new reading, the dialog's end) needs no word about each of its rows.
-  if (header->code == LVN_DELETEALLITEMS) {
-    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
-    return TRUE;
+  switch (header->code) {
+    case LVN_GETDISPINFOA:
+      OnGetDispInfo(*state, *reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(header)));
+      break;
+    case NM_CLICK: OnListClick(dialog, *state, *reinterpret_cast<const NMITEMACTIVATE*>(header)); break;
+    case LVN_KEYDOWN: OnListKey(dialog, *state, *reinterpret_cast<const NMLVKEYDOWN*>(header)); break;
+    default: break;
   }
   return FALSE;
 }

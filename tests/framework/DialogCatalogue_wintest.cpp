@@ -405,8 +405,9 @@ const std::vector<ExpectedDialog>& Catalogue() {
            {IDC_IMPORT_ONLY_DOUBTS, L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 6, 90, 170, 10,
             L"S&how only possible duplicates and errors"},
            {IDC_IMPORT_LIST, L"SysListView32",
-            WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 103, 428,
-            128, L""},
+            WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                LVS_OWNERDATA,
+            6, 103, 428, 128, L""},
            {IDC_IMPORT_TOTALS, L"STATIC", WS_VISIBLE | SS_LEFT, 6, 235, 310, 26, L""},
            {IDOK, L"BUTTON", WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 322, 246, 70, 14, L"&Import"},
            {IDCANCEL, L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, 396, 246, 38, 14, L"Cancel"},
