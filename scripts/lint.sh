@@ -34,6 +34,8 @@ check layers-self-test python3 scripts/check-layers.py --self-test
 check readme python3 scripts/check-readme.py
 check format bash -c "git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror"
 mapfile -t core_files < <(core_sources)
-check tidy clang-tidy-14 -p "$BUILD_ROOT/native" --quiet "${core_files[@]}"
+# One clang-tidy per core and a few files each: the checks are per file.
+check tidy bash -c 'printf "%s\0" "${@:2}" | xargs -0 -P "$(nproc)" -n 4 clang-tidy-14 -p "$1" --quiet' _ \
+  "$BUILD_ROOT/native" "${core_files[@]}"
 echo "lint: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
