@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Appends the UTF-8 form of code point cp (at most U+10FFFF) to out.
+void AppendUtf8(std::string& out, std::uint32_t cp);
+
 // True when bytes is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(const std::string& bytes);
 // True when bytes holds a byte above 0x7F.
