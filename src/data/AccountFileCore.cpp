@@ -1,6 +1,7 @@
 // Turning account file bytes into a register and back.
 #include "data/AccountFileCore.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/TransactionList.h"
@@ -80,4 +81,60 @@ void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& lis
     std::memcpy(p, node->record, ACCOUNT_RECORD_SIZE);
     p += ACCOUNT_RECORD_SIZE;
   }
+}
+
+namespace {
+bool SideBySide(const TransactionRecord* record, const TransactionRecord* next) {
+  return reinterpret_cast<std::uintptr_t>(next) ==
+         reinterpret_cast<std::uintptr_t>(record) + ACCOUNT_RECORD_SIZE;
+}
+
+// The pieces too short to go on their own, gathered into a block that goes when full.
+class BlockGatherer {
+ public:
+  BlockGatherer(unsigned char* block, FileBlockSink& sink) : m_Block(block), m_Sink(sink) {}
+  bool Add(const void* bytes, std::size_t count) {
+    const unsigned char* from = static_cast<const unsigned char*>(bytes);
+    while (count > 0) {
+      if (m_Used == SAVE_BLOCK_BYTES && !Flush()) return false;
+      const std::size_t room = SAVE_BLOCK_BYTES - m_Used;
+      const std::size_t n = count < room ? count : room;
+      std::memcpy(m_Block + m_Used, from, n);
+      m_Used += n;
+      from += n;
+      count -= n;
+    }
+    return true;
+  }
+  bool Flush() {
+    const std::size_t used = m_Used;
+    m_Used = 0;
+    return used == 0 || m_Sink.WriteBlock(m_Block, used);
+  }
+
+ private:
+  unsigned char* m_Block;
+  FileBlockSink& m_Sink;
+  std::size_t m_Used = 0;
+};
+}  // namespace
+
+bool WriteAccountFileBlocks(const ACCOUNTDATA& header, const TransactionList& list, unsigned char* block,
+                            FileBlockSink& sink) {
+  BlockGatherer gathered(block, sink);
+  if (!gathered.Add(&header, ACCOUNT_HEADER_SIZE)) return false;
+  for (const TransactionNode* node = list.first(); node != nullptr;) {
+    // The run of records side by side from this row on, up to a block of them.
+    const TransactionRecord* const first = node->record;
+    const TransactionRecord* last = first;
+    std::size_t run = 1;
+    for (node = node->next; node != nullptr && run < SAVE_BLOCK_RECORDS && SideBySide(last, node->record);
+         node = node->next, ++run)
+      last = node->record;
+    const std::size_t bytes = run * ACCOUNT_RECORD_SIZE;
+    const bool written = run == SAVE_BLOCK_RECORDS ? gathered.Flush() && sink.WriteBlock(first, bytes)
+                                                   : gathered.Add(first, bytes);
+    if (!written) return false;
+  }
+  return gathered.Flush();
 }

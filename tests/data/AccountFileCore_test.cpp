@@ -182,3 +182,98 @@ TEST(AccountFileFormat, RecordsAreAppendedInOrderAcrossBlocksAndUpToWhereTheSour
     EXPECT_EQ(list.last(), previous);
   }
 }
+
+namespace {
+// The pieces a save hands on, each kept with whether it came straight from the rows' memory;
+// it refuses the piece numbered refuseAt (from 1), as a full disk does.
+class PieceRecorder : public FileBlockSink {
+ public:
+  PieceRecorder(const unsigned char* block, int refuseAt = 0) : m_Block(block), m_RefuseAt(refuseAt) {}
+  bool WriteBlock(const void* bytes, std::size_t count) override {
+    if (++pieces == m_RefuseAt) return false;
+    const unsigned char* from = static_cast<const unsigned char*>(bytes);
+    written.insert(written.end(), from, from + count);
+    largest = count > largest ? count : largest;
+    fromRows += from != m_Block;
+    return true;
+  }
+  Bytes written;
+  int pieces = 0;
+  int fromRows = 0;
+  std::size_t largest = 0;
+
+ private:
+  const unsigned char* m_Block;
+  int m_RefuseAt;
+};
+
+// An account of count records read as an open reads it, each record numbered in its description.
+void ReadNumbered(std::size_t count, ACCOUNTDATA& header, TransactionList& list) {
+  Bytes file(ACCOUNT_HEADER_SIZE + count * ACCOUNT_RECORD_SIZE, 0);
+  file[0] = ACCOUNT_FILE_MARK;
+  file[2] = 'A';
+  for (std::size_t k = 0; k < count; ++k)
+    std::snprintf(reinterpret_cast<char*>(file.data()) + ACCOUNT_HEADER_SIZE + k * ACCOUNT_RECORD_SIZE + 22,
+                  20, "row %zu", k);
+  ASSERT_TRUE(ParseAccountFile(file.data(), file.size(), header, list));
+}
+}  // namespace
+
+// The rows an open has read lie side by side in memory and go to the file a block at a time
+// from there; rows added, moved or removed since are copied into the block between them. Either
+// way the file gets the bytes of the header and every row in order, in pieces no larger than a
+// block.
+TEST(AccountFileFormat, ASaveInPiecesGivesTheBytesOfTheWholeFile) {
+  struct Case {
+    const char* name;
+    std::size_t rows;
+    void (*change)(TransactionList&);
+  };
+  const Case cases[] = {
+      {"as read", 1300, [](TransactionList&) {}},
+      {"one row", 1, [](TransactionList&) {}},
+      {"exactly a block of rows", SAVE_BLOCK_RECORDS, [](TransactionList&) {}},
+      {"a row added at the end and one inserted", 1300,
+       [](TransactionList& list) {
+         std::strcpy(list.AppendEmpty()->record->description, "added");
+         std::strcpy(list.InsertEmptyBefore(list.first()->next)->record->description, "inserted");
+       }},
+      {"rows moved and removed", 1300,
+       [](TransactionList& list) {
+         TransactionNode* node = list.first();
+         for (int k = 0; k < 700; ++k) node = node->next;
+         std::swap(node->record, node->next->next->record);  // as SortEditedRow moves a record
+         list.Unlink(node->prev);
+         list.Unlink(list.first());
+       }},
+  };
+  for (const Case& c : cases) {
+    ACCOUNTDATA header{};
+    TransactionList list;
+    ReadNumbered(c.rows, header, list);
+    c.change(list);
+    Bytes expected;
+    BuildAccountFileBytes(header, list, expected);
+    std::vector<unsigned char> block(SAVE_BLOCK_BYTES);
+    PieceRecorder pieces(block.data());
+    EXPECT_TRUE(WriteAccountFileBlocks(header, list, block.data(), pieces)) << c.name;
+    EXPECT_EQ(pieces.written, expected) << c.name;
+    EXPECT_LE(pieces.largest, SAVE_BLOCK_BYTES) << c.name;
+    EXPECT_EQ(pieces.fromRows > 0, c.rows >= SAVE_BLOCK_RECORDS) << c.name;
+  }
+}
+
+TEST(AccountFileFormat, ASaveInPiecesStopsAtThePieceThatCannotBeWritten) {
+  ACCOUNTDATA header{};
+  TransactionList list;
+  ReadNumbered(1300, header, list);
+  std::vector<unsigned char> block(SAVE_BLOCK_BYTES);
+  PieceRecorder all(block.data());
+  ASSERT_TRUE(WriteAccountFileBlocks(header, list, block.data(), all));
+  ASSERT_GE(all.pieces, 3);
+  for (int refuseAt = 1; refuseAt <= all.pieces; ++refuseAt) {
+    PieceRecorder refusing(block.data(), refuseAt);
+    EXPECT_FALSE(WriteAccountFileBlocks(header, list, block.data(), refusing)) << refuseAt;
+    EXPECT_EQ(refusing.pieces, refuseAt) << "nothing after the refused piece";
+  }
+}
