@@ -89,52 +89,43 @@ bool SideBySide(const TransactionRecord* record, const TransactionRecord* next) 
          reinterpret_cast<std::uintptr_t>(record) + ACCOUNT_RECORD_SIZE;
 }
 
-// The pieces too short to go on their own, gathered into a block that goes when full.
-class BlockGatherer {
- public:
-  BlockGatherer(unsigned char* block, FileBlockSink& sink) : m_Block(block), m_Sink(sink) {}
-  bool Add(const void* bytes, std::size_t count) {
-    const unsigned char* from = static_cast<const unsigned char*>(bytes);
-    while (count > 0) {
-      if (m_Used == SAVE_BLOCK_BYTES && !Flush()) return false;
-      const std::size_t room = SAVE_BLOCK_BYTES - m_Used;
-      const std::size_t n = count < room ? count : room;
-      std::memcpy(m_Block + m_Used, from, n);
-      m_Used += n;
-      from += n;
-      count -= n;
-    }
-    return true;
-  }
-  bool Flush() {
-    const std::size_t used = m_Used;
-    m_Used = 0;
-    return used == 0 || m_Sink.WriteBlock(m_Block, used);
-  }
-
- private:
-  unsigned char* m_Block;
-  FileBlockSink& m_Sink;
-  std::size_t m_Used = 0;
-};
+// Copies count records side by side from run into the block's room of records from at on.
+std::size_t CopyRun(unsigned char* block, std::size_t at, const TransactionRecord* run, std::size_t count) {
+  if (count > 0) std::memcpy(block + at * ACCOUNT_RECORD_SIZE, run, count * ACCOUNT_RECORD_SIZE);
+  return count;
+}
 }  // namespace
 
 bool WriteAccountFileBlocks(const ACCOUNTDATA& header, const TransactionList& list, unsigned char* block,
                             FileBlockSink& sink) {
-  BlockGatherer gathered(block, sink);
-  if (!gathered.Add(&header, ACCOUNT_HEADER_SIZE)) return false;
-  for (const TransactionNode* node = list.first(); node != nullptr;) {
-    // The run of records side by side from this row on, up to a block of them.
-    const TransactionRecord* const first = node->record;
-    const TransactionRecord* last = first;
-    std::size_t run = 1;
-    for (node = node->next; node != nullptr && run < SAVE_BLOCK_RECORDS && SideBySide(last, node->record);
-         node = node->next, ++run)
-      last = node->record;
-    const std::size_t bytes = run * ACCOUNT_RECORD_SIZE;
-    const bool written = run == SAVE_BLOCK_RECORDS ? gathered.Flush() && sink.WriteBlock(first, bytes)
-                                                   : gathered.Add(first, bytes);
+  std::memcpy(block, &header, ACCOUNT_HEADER_SIZE);
+  std::size_t copied = 1;  // the block's room of records filled so far
+  const TransactionNode* node = list.first();
+  do {
+    // The rest of the block's room, from node on: records side by side make one run, copied into
+    // the block when another run follows.
+    const TransactionRecord* run = nullptr;
+    const TransactionRecord* runEnd = nullptr;  // the run's last record
+    std::size_t runLength = 0;
+    for (; node != nullptr && copied + runLength < SAVE_BLOCK_RECORDS; node = node->next) {
+      if (runLength > 0 && SideBySide(runEnd, node->record)) {
+        runEnd = node->record;
+        ++runLength;
+        continue;
+      }
+      copied += CopyRun(block, copied, run, runLength);
+      run = runEnd = node->record;
+      runLength = 1;
+    }
+    bool written;
+    if (copied == 0 && runLength == SAVE_BLOCK_RECORDS) {
+      written = sink.WriteBlock(run, SAVE_BLOCK_BYTES);
+    } else {
+      copied += CopyRun(block, copied, run, runLength);
+      written = sink.WriteBlock(block, copied * ACCOUNT_RECORD_SIZE);
+    }
     if (!written) return false;
-  }
-  return gathered.Flush();
+    copied = 0;
+  } while (node != nullptr);
+  return true;
 }

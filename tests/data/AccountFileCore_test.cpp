@@ -193,14 +193,14 @@ class PieceRecorder : public FileBlockSink {
     if (++pieces == m_RefuseAt) return false;
     const unsigned char* from = static_cast<const unsigned char*>(bytes);
     written.insert(written.end(), from, from + count);
-    largest = count > largest ? count : largest;
+    sizes.push_back(count);
     fromRows += from != m_Block;
     return true;
   }
   Bytes written;
+  std::vector<std::size_t> sizes;
   int pieces = 0;
   int fromRows = 0;
-  std::size_t largest = 0;
 
  private:
   const unsigned char* m_Block;
@@ -217,35 +217,44 @@ void ReadNumbered(std::size_t count, ACCOUNTDATA& header, TransactionList& list)
                   20, "row %zu", k);
   ASSERT_TRUE(ParseAccountFile(file.data(), file.size(), header, list));
 }
+
+TransactionNode* NodeAt(TransactionList& list, int index) {
+  TransactionNode* node = list.first();
+  for (int k = 0; k < index; ++k) node = node->next;
+  return node;
+}
 }  // namespace
 
-// The rows an open has read lie side by side in memory and go to the file a block at a time
-// from there; rows added, moved or removed since are copied into the block between them. Either
-// way the file gets the bytes of the header and every row in order, in pieces no larger than a
-// block.
-TEST(AccountFileFormat, ASaveInPiecesGivesTheBytesOfTheWholeFile) {
+// A save hands the file on in blocks of 64 KB at multiples of 64 KB, the last one shorter. The
+// first block holds the header; a later one whose rows an open read side by side goes straight
+// from their memory, and one with a row added, moved or removed since is copied. Either way the
+// file gets the bytes of the header and every row in order.
+TEST(AccountFileFormat, ASaveInBlocksGivesTheBytesOfTheWholeFile) {
   struct Case {
     const char* name;
     std::size_t rows;
     void (*change)(TransactionList&);
+    int fromRows;  // blocks straight from the rows' memory
   };
   const Case cases[] = {
-      {"as read", 1300, [](TransactionList&) {}},
-      {"one row", 1, [](TransactionList&) {}},
-      {"exactly a block of rows", SAVE_BLOCK_RECORDS, [](TransactionList&) {}},
-      {"a row added at the end and one inserted", 1300,
+      {"one row", 1, [](TransactionList&) {}, 0},
+      {"the header's block full", 511, [](TransactionList&) {}, 0},
+      {"and one row more", 512, [](TransactionList&) {}, 0},
+      {"and a whole block more", 1023, [](TransactionList&) {}, 1},
+      {"three blocks and a part", 1800, [](TransactionList&) {}, 2},
+      {"a row inserted in the first block, one added at the end", 1800,
        [](TransactionList& list) {
-         std::strcpy(list.AppendEmpty()->record->description, "added");
          std::strcpy(list.InsertEmptyBefore(list.first()->next)->record->description, "inserted");
-       }},
-      {"rows moved and removed", 1300,
+         std::strcpy(list.AppendEmpty()->record->description, "added");
+       },
+       2},
+      {"rows moved and removed in the second block", 1800,
        [](TransactionList& list) {
-         TransactionNode* node = list.first();
-         for (int k = 0; k < 700; ++k) node = node->next;
+         TransactionNode* node = NodeAt(list, 700);
          std::swap(node->record, node->next->next->record);  // as SortEditedRow moves a record
          list.Unlink(node->prev);
-         list.Unlink(list.first());
-       }},
+       },
+       1},
   };
   for (const Case& c : cases) {
     ACCOUNTDATA header{};
@@ -258,22 +267,21 @@ TEST(AccountFileFormat, ASaveInPiecesGivesTheBytesOfTheWholeFile) {
     PieceRecorder pieces(block.data());
     EXPECT_TRUE(WriteAccountFileBlocks(header, list, block.data(), pieces)) << c.name;
     EXPECT_EQ(pieces.written, expected) << c.name;
-    EXPECT_LE(pieces.largest, SAVE_BLOCK_BYTES) << c.name;
-    EXPECT_EQ(pieces.fromRows > 0, c.rows >= SAVE_BLOCK_RECORDS) << c.name;
+    ASSERT_EQ(pieces.sizes.size(), (expected.size() + SAVE_BLOCK_BYTES - 1) / SAVE_BLOCK_BYTES) << c.name;
+    for (std::size_t k = 0; k + 1 < pieces.sizes.size(); ++k)
+      EXPECT_EQ(pieces.sizes[k], SAVE_BLOCK_BYTES) << c.name;
+    EXPECT_EQ(pieces.fromRows, c.fromRows) << c.name;
   }
 }
 
-TEST(AccountFileFormat, ASaveInPiecesStopsAtThePieceThatCannotBeWritten) {
+TEST(AccountFileFormat, ASaveInBlocksStopsAtTheBlockThatCannotBeWritten) {
   ACCOUNTDATA header{};
   TransactionList list;
-  ReadNumbered(1300, header, list);
+  ReadNumbered(1800, header, list);
   std::vector<unsigned char> block(SAVE_BLOCK_BYTES);
-  PieceRecorder all(block.data());
-  ASSERT_TRUE(WriteAccountFileBlocks(header, list, block.data(), all));
-  ASSERT_GE(all.pieces, 3);
-  for (int refuseAt = 1; refuseAt <= all.pieces; ++refuseAt) {
+  for (int refuseAt = 1; refuseAt <= 4; ++refuseAt) {
     PieceRecorder refusing(block.data(), refuseAt);
     EXPECT_FALSE(WriteAccountFileBlocks(header, list, block.data(), refusing)) << refuseAt;
-    EXPECT_EQ(refusing.pieces, refuseAt) << "nothing after the refused piece";
+    EXPECT_EQ(refusing.pieces, refuseAt) << "nothing after the refused block";
   }
 }
