@@ -42,6 +42,14 @@ constexpr int PAYMENT_COL = 4;
 constexpr char ACCOUNT_NAME[] = "Bench";
 constexpr char LAST_DESCRIPTION[] = "Final transfer";
 constexpr double FRAME_MS = 1000.0 / 60;
+constexpr char COMMIT_ACTION[] = "commit a typed payment with Down (saves)";
+// Beside the commit, the raw safe write of the bytes it wrote, in one WriteFile and in WriteFiles
+// of 64 KB, the block a save of the program writes; a single write of many megabytes takes from
+// one to five times as long from one call to the next on this kind of machine.
+constexpr char RAW_SAVE_ROW[] = "raw safe write of the same bytes beside the commit: one WriteFile";
+constexpr char RAW_BLOCK_SAVE_ROW[] = "raw safe write of the same bytes beside the commit: 64 KB WriteFiles";
+constexpr std::size_t RAW_BLOCK_BYTES = 65536;
+constexpr int RAW_SAVES_BESIDE = 3;
 
 // --- Timing ------------------------------------------------------------------------------------
 
@@ -140,21 +148,37 @@ double ReadWholeFileMs(const std::string& path) {
   return NowMs() - start;
 }
 
-// A write of the same bytes to a new file, flushed, then moved over an older one.
-double WriteFlushRenameMs(const std::string& folder, const Bytes& bytes) {
-  const std::string target = folder + "\\raw.bin";
-  const std::string temporary = folder + "\\raw.tmp";
-  WriteFileBytes(target, bytes);
+// The raw safe write, as a plain Win32 program makes it: the bytes written to a new file beside
+// target in WriteFile calls of blockBytes (0: one call for all), FlushFileBuffers, then
+// MoveFileExA over target with the flags the program's own save uses. The time it took, or -1
+// when a step failed.
+double RawSafeWriteMs(const std::string& target, const Bytes& bytes, std::size_t blockBytes) {
+  const std::string temporary = target + ".tmp";
   const double start = NowMs();
   HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return -1;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  FlushFileBuffers(file);
+  bool ok = true;
+  const std::size_t block = blockBytes == 0 ? bytes.size() : blockBytes;
+  for (std::size_t at = 0; ok && at < bytes.size(); at += block) {
+    const DWORD count = static_cast<DWORD>(std::min(block, bytes.size() - at));
+    DWORD written = 0;
+    ok = WriteFile(file, bytes.data() + at, count, &written, nullptr) && written == count;
+  }
+  ok = ok && FlushFileBuffers(file);
   CloseHandle(file);
-  MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
-  const double spent = NowMs() - start;
+  if (!ok ||
+      !MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return -1;
+  return NowMs() - start;
+}
+
+// The raw safe write of bytes in folder over a file that an earlier one wrote and flushed, as
+// the program's save replaces the file its last save wrote.
+double RawSafeWriteInMs(const std::string& folder, const Bytes& bytes, std::size_t blockBytes = 0) {
+  const std::string target = folder + "\\raw.bin";
+  RawSafeWriteMs(target, bytes, blockBytes);
+  const double spent = RawSafeWriteMs(target, bytes, blockBytes);
   DeleteFileA(target.c_str());
   return spent;
 }
@@ -586,7 +610,19 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   app.Press("Tab Tab Tab");
   session.Key("typing a character", "1");
   app.Type("2.75");
-  session.Key("commit a typed payment with Down (saves)", "Down");
+  session.Key(COMMIT_ACTION, "Down");
+  // At the same moment and in the same folder, the bytes the commit wrote, written as a plain
+  // Win32 program writes them safely.
+  if (const std::optional<Bytes> saved = ReadFileBytes(profile.AccountFile())) {
+    for (int k = 0; k < RAW_SAVES_BESIDE; ++k) {
+      for (const auto& [row, block] : {std::make_pair(RAW_SAVE_ROW, std::size_t{0}),
+                                       std::make_pair(RAW_BLOCK_SAVE_ROW, RAW_BLOCK_BYTES)}) {
+        const double spent = RawSafeWriteInMs(profile.DataFolder(), *saved, block);
+        figures[row].handled.push_back(spent);
+        figures[row].painted.push_back(spent);
+      }
+    }
+  }
 
   // Find from the top: the match is the last record, then a text that matches nothing.
   session.Thumb("thumb to the top (again)", Position(app, count), maximumCurrent, 0);
@@ -628,7 +664,6 @@ void RunOnce(const Profile& profile, int count, SizeFigures& figures) {
   app.WaitForExit(30000);
   figures["Exit (saves)"].handled.push_back(NowMs() - exitStart);
   figures["Exit (saves)"].painted.push_back(NowMs() - exitStart);
-  (void)profile;
 }
 
 // The first run opens the account through "Open Existing Account", so the options name it as
@@ -653,6 +688,7 @@ void OpenOnceByList() {
 enum class Compare { Frame, Floor, Save, Start, Open, FindLimit, None };
 
 Compare CompareOf(const std::string& action) {
+  if (action == RAW_SAVE_ROW || action == RAW_BLOCK_SAVE_ROW) return Compare::None;
   if (action.find("saves") != std::string::npos) return Compare::Save;
   if (action.rfind("start-up to the register", 0) == 0) return Compare::None;
   if (action.rfind("start-up", 0) == 0) return Compare::Start;
@@ -664,6 +700,19 @@ Compare CompareOf(const std::string& action) {
       action.find("scrolls") != std::string::npos)
     return Compare::Floor;
   return Compare::Frame;
+}
+
+// The raw safe write that a save is held to: the faster way of the two measured beside the
+// commit, else the one measured before the runs.
+double SaveMsOf(const SizeFigures& figures) {
+  double fastest = 0;
+  for (const char* row : {RAW_SAVE_ROW, RAW_BLOCK_SAVE_ROW}) {
+    const auto beside = figures.byAction.find(row);
+    if (beside == figures.byAction.end()) continue;
+    const double ms = Median(beside->second.painted);
+    if (fastest == 0 || ms < fastest) fastest = ms;
+  }
+  return fastest > 0 ? fastest : figures.saveMs;
 }
 
 void PrintTable(const std::map<int, SizeFigures>& all) {
@@ -747,9 +796,9 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
         label = changed > 0 ? "floor" : "frame";
         break;
       case Compare::Save:
-        against = last.saveMs + FRAME_MS;
+        against = SaveMsOf(last) + FRAME_MS;
         label = "save";
-        if (changed > 0) repainted = last.saveMs + FloorFor(last.floor, changed);
+        if (changed > 0) repainted = SaveMsOf(last) + FloorFor(last.floor, changed);
         break;
       case Compare::Start:
         against = last.trivialMs;
@@ -786,6 +835,22 @@ void PrintTable(const std::map<int, SizeFigures>& all) {
     else std::printf(" |");
     std::printf(" %.2f |\n", growth);
   }
+
+  std::printf(
+      "\nThe commit against the raw safe write beside it, the faster of its two ways (handled / painted,\n"
+      "ms; target: painted <= 1.5 x raw + a frame):\n");
+  for (const auto& [size, figures] : all) {
+    const auto commit = figures.byAction.find(COMMIT_ACTION);
+    if (commit == figures.byAction.end()) continue;
+    const double raw = SaveMsOf(figures);
+    const double painted = Median(commit->second.painted);
+    const double limit = 1.5 * raw + FRAME_MS;
+    std::printf(
+        "%d rows: commit %.1f / %.1f, raw safe write %.1f: %.2f raw writes; 1.5 x raw + frame %.1f: "
+        "ratio %.2f\n",
+        size, Median(commit->second.handled), painted, raw, raw > 0 ? painted / raw : 0, limit,
+        painted / limit);
+  }
 }
 
 }  // namespace
@@ -819,7 +884,7 @@ TEST(RegisterUserBenchmark, EveryActionAtThreeSizes) {
     std::vector<double> reads, saves, trivial;
     for (int run = 0; run < RUNS; ++run) {
       reads.push_back(ReadWholeFileMs(profile.AccountFile()));
-      saves.push_back(WriteFlushRenameMs(profile.DataFolder(), bytes));
+      saves.push_back(RawSafeWriteInMs(profile.DataFolder(), bytes));
       trivial.push_back(TrivialStartMs());
     }
     figures.readMs = Median(reads);

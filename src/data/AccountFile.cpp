@@ -1,8 +1,8 @@
 // Reading an account file into the register and writing the register back, through g_DataFile.
 #include "data/AccountFile.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "data/AccountFileCore.h"
 #include "data/DataFile.h"
@@ -12,10 +12,15 @@
 #include "framework/OwnerWindow.h"
 
 namespace {
-// A save writes the file a block at a time from the rows, so it never holds a second copy of a
-// large register beside the register itself.
-constexpr std::size_t SAVE_BLOCK_RECORDS = 512;
-unsigned char g_SaveBlock[ACCOUNT_HEADER_SIZE + SAVE_BLOCK_RECORDS * ACCOUNT_RECORD_SIZE];
+unsigned char g_SaveBlock[SAVE_BLOCK_BYTES];
+
+// The save's pieces, each in one write of the file being saved.
+class SavedBlocks : public FileBlockSink {
+ public:
+  bool WriteBlock(const void* bytes, std::size_t count) override {
+    return g_DataFile.WriteBlock(bytes, static_cast<uint32_t>(count));
+  }
+};
 
 // The records of the account file being read, read straight into the rows' memory.
 class FileRecords : public RecordSource {
@@ -84,17 +89,8 @@ bool ReadAccountFile(const char* path, ACCOUNTDATA& header, TransactionList& lis
 
 bool WriteAccountFile(const char* path, const ACCOUNTDATA& header, const TransactionList& list) {
   if (!g_DataFile.OpenFileForWriting(path)) return false;
-  std::memcpy(g_SaveBlock, &header, ACCOUNT_HEADER_SIZE);
-  std::size_t used = ACCOUNT_HEADER_SIZE;
-  for (const TransactionNode* node = list.first(); node != nullptr; node = node->next) {
-    if (used + ACCOUNT_RECORD_SIZE > sizeof g_SaveBlock) {
-      g_DataFile.WriteBlock(g_SaveBlock, static_cast<uint32_t>(used));
-      used = 0;
-    }
-    std::memcpy(g_SaveBlock + used, node->record, ACCOUNT_RECORD_SIZE);
-    used += ACCOUNT_RECORD_SIZE;
-  }
-  g_DataFile.WriteBlock(g_SaveBlock, static_cast<uint32_t>(used));
+  SavedBlocks blocks;
+  WriteAccountFileBlocks(header, list, g_SaveBlock, blocks);
   // A failed write spoils the save: CloseFile then leaves the old file and says so.
   return g_DataFile.CloseFile();
 }

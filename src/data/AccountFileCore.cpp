@@ -1,6 +1,7 @@
 // Turning account file bytes into a register and back.
 #include "data/AccountFileCore.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "data/TransactionList.h"
@@ -80,4 +81,51 @@ void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& lis
     std::memcpy(p, node->record, ACCOUNT_RECORD_SIZE);
     p += ACCOUNT_RECORD_SIZE;
   }
+}
+
+namespace {
+bool SideBySide(const TransactionRecord* record, const TransactionRecord* next) {
+  return reinterpret_cast<std::uintptr_t>(next) ==
+         reinterpret_cast<std::uintptr_t>(record) + ACCOUNT_RECORD_SIZE;
+}
+
+// Copies count records side by side from run into the block's room of records from at on.
+std::size_t CopyRun(unsigned char* block, std::size_t at, const TransactionRecord* run, std::size_t count) {
+  if (count > 0) std::memcpy(block + at * ACCOUNT_RECORD_SIZE, run, count * ACCOUNT_RECORD_SIZE);
+  return count;
+}
+}  // namespace
+
+bool WriteAccountFileBlocks(const ACCOUNTDATA& header, const TransactionList& list, unsigned char* block,
+                            FileBlockSink& sink) {
+  std::memcpy(block, &header, ACCOUNT_HEADER_SIZE);
+  std::size_t copied = 1;  // the block's room of records filled so far
+  const TransactionNode* node = list.first();
+  do {
+    // The rest of the block's room, from node on: records side by side make one run, copied into
+    // the block when another run follows.
+    const TransactionRecord* run = nullptr;
+    const TransactionRecord* runEnd = nullptr;  // the run's last record
+    std::size_t runLength = 0;
+    for (; node != nullptr && copied + runLength < SAVE_BLOCK_RECORDS; node = node->next) {
+      if (runLength > 0 && SideBySide(runEnd, node->record)) {
+        runEnd = node->record;
+        ++runLength;
+        continue;
+      }
+      copied += CopyRun(block, copied, run, runLength);
+      run = runEnd = node->record;
+      runLength = 1;
+    }
+    bool written;
+    if (copied == 0 && runLength == SAVE_BLOCK_RECORDS) {
+      written = sink.WriteBlock(run, SAVE_BLOCK_BYTES);
+    } else {
+      copied += CopyRun(block, copied, run, runLength);
+      written = sink.WriteBlock(block, copied * ACCOUNT_RECORD_SIZE);
+    }
+    if (!written) return false;
+    copied = 0;
+  } while (node != nullptr);
+  return true;
 }

@@ -48,3 +48,26 @@ bool ParseAccountFile(const unsigned char* bytes, std::size_t size, ACCOUNTDATA&
 // The header and every row of the list in order (also empty and hidden rows).
 void BuildAccountFileBytes(const ACCOUNTDATA& header, const TransactionList& list,
                            std::vector<unsigned char>& out);
+
+// A save writes the file a block of 64 KB at a time from the rows, so it never holds a second
+// copy of a large register beside the register itself. The header takes the room of a record.
+constexpr std::size_t SAVE_BLOCK_RECORDS = 512;
+constexpr std::size_t SAVE_BLOCK_BYTES = SAVE_BLOCK_RECORDS * ACCOUNT_RECORD_SIZE;
+static_assert(ACCOUNT_HEADER_SIZE == ACCOUNT_RECORD_SIZE, "the header fills the room of one record");
+
+// Where a save puts the pieces of the file, in order: false when a piece could not be written.
+class FileBlockSink {
+ public:
+  virtual bool WriteBlock(const void* bytes, std::size_t count) = 0;
+
+ protected:
+  ~FileBlockSink() = default;
+};
+
+// The bytes of BuildAccountFileBytes handed to sink in pieces of SAVE_BLOCK_BYTES (the last one
+// shorter), each at a multiple of SAVE_BLOCK_BYTES in the file: a piece whose records lie side by
+// side in memory, as an open reads them, goes straight from there; the others (the header's
+// among them) are copied into block (SAVE_BLOCK_BYTES) first. Stops with false at the first
+// piece the sink refuses.
+bool WriteAccountFileBlocks(const ACCOUNTDATA& header, const TransactionList& list, unsigned char* block,
+                            FileBlockSink& sink);

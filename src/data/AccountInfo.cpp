@@ -3,7 +3,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "data/ByteChannel.h"
 #include "data/DeSerializer.h"
+#include "data/FileHandle.h"
 #include "data/Serializer.h"
 #include "data/StreamExceptions.h"
 #include "data/StreamFile.h"
@@ -20,6 +25,20 @@ bool IsMissing(const std::string& path) {
   if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
   const DWORD error = GetLastError();
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Whether the file at path holds exactly bytes (false when it cannot be read).
+bool HoldsExactly(const std::string& path, const std::vector<unsigned char>& bytes) {
+  const FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size;
+  if (!file.valid() || !GetFileSizeEx(file.get(), &size) ||
+      static_cast<uint64_t>(size.QuadPart) != bytes.size())
+    return false;
+  std::vector<unsigned char> held(bytes.size());
+  DWORD read = 0;
+  return ReadFile(file.get(), held.data(), static_cast<DWORD>(held.size()), &read, nullptr) &&
+         read == held.size() && held == bytes;
 }
 
 // A missing or damaged file is rebuilt; one that exists but cannot be opened is left alone.
@@ -52,10 +71,17 @@ bool AcctInfoCreditCard::Save(const char* accountPath) {
     return false;
   }
   try {
+    MemoryChannel bytes;
+    Serializer out(bytes);
+    Serialize(out);
+    const std::vector<unsigned char>& content = bytes.bytes();
+    // Every save of a row saves the info file too: one that holds these bytes already is not
+    // written again, which would be a flush and a rename for nothing.
+    if (HoldsExactly(m_Path, content)) return true;
     StreamFile file;
     file.CreateForWriting(m_Path.c_str());
-    Serializer out(file);
-    Serialize(out);
+    uint32_t done = 0;
+    file.Write(content.data(), static_cast<uint32_t>(content.size()), &done);  // a failure spoils the file
     file.Commit();
     return true;
   } catch (...) {

@@ -25,7 +25,8 @@ class AcctInfoCreditCard : public Initialization {
   void DeSerialize(DeSerializer& in) override;
   virtual ~AcctInfoCreditCard() = default;
   // Writes AccountInfoFields to the info file of the account; false when they were not written
-  // (the old file stays whole). A file that the last load could not read is left as it is.
+  // (the old file stays whole). A file that the last load could not read is left as it is, and
+  // so is one that holds exactly the bytes a write would give it.
   virtual bool Save(const char* accountPath);
   // Reads the info file into AccountInfoFields. A missing or damaged file is rewritten with what
   // was read; one that exists but cannot be read (another program holds it) leaves the texts

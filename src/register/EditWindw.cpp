@@ -31,10 +31,10 @@ void EditWindw::SetText(const char* text) {
   HWND control = Handle();
   if (control != nullptr && control == m_ShownOn && std::strcmp(m_Shown, m_Text) == 0) return;
   SetWindowTextA(control, m_Text);
-  // The focused control's caret and selection follow the user's keys, which no notification
-  // reports: it is written again next time.
+  // The user's keys and clicks, which move the caret and the selection without a notification,
+  // make the field forget it (the field procedure sees them all first).
   CopyText(m_Shown, m_Text);
-  m_ShownOn = control != nullptr && GetFocus() != control ? control : nullptr;
+  m_ShownOn = control;
 }
 
 const char* EditWindw::ReadText(std::size_t maxChars) {

@@ -26,7 +26,8 @@ class EditWindw {
   // alone (see m_Shown).
   void SetText(const char* text);
   // The control's text, caret or selection may have changed by other means than SetText (the
-  // user typed, it took the focus): the next SetText writes the control whatever it shows.
+  // user typed or clicked in it, it took the focus): the next SetText writes the control
+  // whatever it shows.
   void ForgetShownText() { m_ShownOn = nullptr; }
   // Reads at most 88 characters into the buffer, clears the bad flag and, for an amount, sets
   // it when the text has bad characters or is out of range (the range check strips the buffer

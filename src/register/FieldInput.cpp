@@ -2,6 +2,7 @@
 // one key in the focused field (RunWindow) and Insert Date (setDateField).
 #include "register/FieldInputCore.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "data/OpenAccountState.h"
@@ -233,6 +234,14 @@ int32_t KeepOneAmount(EditRecord& row, TransactionRecord& record) {
   return 0;
 }
 
+// The bytes of the record from its date to its description (between its mark and its amounts).
+bool DateToDescriptionDiffer(const TransactionRecord& a, const TransactionRecord& b) {
+  constexpr std::size_t FROM = offsetof(TransactionRecord, dateKey);
+  constexpr std::size_t TO = offsetof(TransactionRecord, payment);
+  return std::memcmp(reinterpret_cast<const unsigned char*>(&a) + FROM,
+                     reinterpret_cast<const unsigned char*>(&b) + FROM, TO - FROM) != 0;
+}
+
 // The steps write into the record as they go: a row rejected at its amounts already has its
 // new mark, date, number and description.
 int32_t ReadRowInto(EditRecord& row, TransactionRecord& record) {
@@ -252,9 +261,10 @@ int32_t EditRecord::GetInput(TransactionRecord* record) {
   if (record == nullptr) return 0;
   const TransactionRecord before = *record;
   const int32_t result = ReadRowInto(*this, *record);
-  // The mark and amounts are counted as they are written; a new date, number or description
-  // is counted too, so that the grid knows the rows it showed have changed.
-  if (std::memcmp(&before, record, sizeof before) != 0) g_Register.NoteRecordChanged();
+  // The mark and amounts are counted as they are written, and the balances walked for them
+  // already; a new date, number or description is counted here, so that the grid knows the rows
+  // it showed have changed. Counting a new amount again would walk the balances once more.
+  if (DateToDescriptionDiffer(before, *record)) g_Register.NoteRecordChanged();
   return result;
 }
 

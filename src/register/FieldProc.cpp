@@ -83,6 +83,17 @@ void OnTextCommand(int index) {
   SendKeyEvent(KEY_CODE_CUT_PASTE, index);
 }
 
+// Keys, the mouse, an input method and the text commands move the control's caret or selection,
+// or change its text, without a notification to the grid.
+bool MovesCaretOrText(UINT message) {
+  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_IME_STARTCOMPOSITION && message <= WM_IME_KEYLAST) ||
+         (message >= WM_IME_SETCONTEXT && message <= WM_IME_KEYUP) || message == WM_CONTEXTMENU ||
+         message == EM_SETSEL || message == EM_REPLACESEL || message == WM_CUT || message == WM_PASTE ||
+         message == WM_CLEAR || message == WM_UNDO || message == EM_UNDO;
+}
+
 // The control's own procedure goes back in place before the control sees its last message.
 LRESULT OnNcDestroy(int index, HWND control, WPARAM wParam, LPARAM lParam) {
   WNDPROC own = g_EditProcs[index];
@@ -103,6 +114,8 @@ LRESULT CALLBACK FieldProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
   if (index < 0 || index >= EDIT_CONTROL_COUNT || g_EditProcs[index] == nullptr) {
     return DefWindowProcA(control, message, wParam, lParam);
   }
+  // The next write of the field writes the control whatever it showed.
+  if (MovesCaretOrText(message)) g_Grid.OnFieldNotification(FIRST_FIELD_ID + index);
   bool swallowed = false;
   switch (message) {
     case WM_KEYDOWN: swallowed = OnKeyDown(wParam, index); break;

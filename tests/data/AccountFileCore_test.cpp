@@ -182,3 +182,106 @@ TEST(AccountFileFormat, RecordsAreAppendedInOrderAcrossBlocksAndUpToWhereTheSour
     EXPECT_EQ(list.last(), previous);
   }
 }
+
+namespace {
+// The pieces a save hands on, each kept with whether it came straight from the rows' memory;
+// it refuses the piece numbered refuseAt (from 1), as a full disk does.
+class PieceRecorder : public FileBlockSink {
+ public:
+  PieceRecorder(const unsigned char* block, int refuseAt = 0) : m_Block(block), m_RefuseAt(refuseAt) {}
+  bool WriteBlock(const void* bytes, std::size_t count) override {
+    if (++pieces == m_RefuseAt) return false;
+    const unsigned char* from = static_cast<const unsigned char*>(bytes);
+    written.insert(written.end(), from, from + count);
+    sizes.push_back(count);
+    fromRows += from != m_Block;
+    return true;
+  }
+  Bytes written;
+  std::vector<std::size_t> sizes;
+  int pieces = 0;
+  int fromRows = 0;
+
+ private:
+  const unsigned char* m_Block;
+  int m_RefuseAt;
+};
+
+// An account of count records read as an open reads it, each record numbered in its description.
+void ReadNumbered(std::size_t count, ACCOUNTDATA& header, TransactionList& list) {
+  Bytes file(ACCOUNT_HEADER_SIZE + count * ACCOUNT_RECORD_SIZE, 0);
+  file[0] = ACCOUNT_FILE_MARK;
+  file[2] = 'A';
+  for (std::size_t k = 0; k < count; ++k)
+    std::snprintf(reinterpret_cast<char*>(file.data()) + ACCOUNT_HEADER_SIZE + k * ACCOUNT_RECORD_SIZE + 22,
+                  20, "row %zu", k);
+  ASSERT_TRUE(ParseAccountFile(file.data(), file.size(), header, list));
+}
+
+TransactionNode* NodeAt(TransactionList& list, int index) {
+  TransactionNode* node = list.first();
+  for (int k = 0; k < index; ++k) node = node->next;
+  return node;
+}
+}  // namespace
+
+// A save hands the file on in blocks of 64 KB at multiples of 64 KB, the last one shorter. The
+// first block holds the header; a later one whose rows an open read side by side goes straight
+// from their memory, and one with a row added, moved or removed since is copied. Either way the
+// file gets the bytes of the header and every row in order.
+TEST(AccountFileFormat, ASaveInBlocksGivesTheBytesOfTheWholeFile) {
+  struct Case {
+    const char* name;
+    std::size_t rows;
+    void (*change)(TransactionList&);
+    int fromRows;  // blocks straight from the rows' memory
+  };
+  const Case cases[] = {
+      {"one row", 1, [](TransactionList&) {}, 0},
+      {"the header's block full", 511, [](TransactionList&) {}, 0},
+      {"and one row more", 512, [](TransactionList&) {}, 0},
+      {"and a whole block more", 1023, [](TransactionList&) {}, 1},
+      {"three blocks and a part", 1800, [](TransactionList&) {}, 2},
+      {"a row inserted in the first block, one added at the end", 1800,
+       [](TransactionList& list) {
+         std::strcpy(list.InsertEmptyBefore(list.first()->next)->record->description, "inserted");
+         std::strcpy(list.AppendEmpty()->record->description, "added");
+       },
+       2},
+      {"rows moved and removed in the second block", 1800,
+       [](TransactionList& list) {
+         TransactionNode* node = NodeAt(list, 700);
+         std::swap(node->record, node->next->next->record);  // as SortEditedRow moves a record
+         list.Unlink(node->prev);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    ACCOUNTDATA header{};
+    TransactionList list;
+    ReadNumbered(c.rows, header, list);
+    c.change(list);
+    Bytes expected;
+    BuildAccountFileBytes(header, list, expected);
+    std::vector<unsigned char> block(SAVE_BLOCK_BYTES);
+    PieceRecorder pieces(block.data());
+    EXPECT_TRUE(WriteAccountFileBlocks(header, list, block.data(), pieces)) << c.name;
+    EXPECT_EQ(pieces.written, expected) << c.name;
+    ASSERT_EQ(pieces.sizes.size(), (expected.size() + SAVE_BLOCK_BYTES - 1) / SAVE_BLOCK_BYTES) << c.name;
+    for (std::size_t k = 0; k + 1 < pieces.sizes.size(); ++k)
+      EXPECT_EQ(pieces.sizes[k], SAVE_BLOCK_BYTES) << c.name;
+    EXPECT_EQ(pieces.fromRows, c.fromRows) << c.name;
+  }
+}
+
+TEST(AccountFileFormat, ASaveInBlocksStopsAtTheBlockThatCannotBeWritten) {
+  ACCOUNTDATA header{};
+  TransactionList list;
+  ReadNumbered(1800, header, list);
+  std::vector<unsigned char> block(SAVE_BLOCK_BYTES);
+  for (int refuseAt = 1; refuseAt <= 4; ++refuseAt) {
+    PieceRecorder refusing(block.data(), refuseAt);
+    EXPECT_FALSE(WriteAccountFileBlocks(header, list, block.data(), refusing)) << refuseAt;
+    EXPECT_EQ(refusing.pieces, refuseAt) << "nothing after the refused block";
+  }
+}

@@ -127,3 +127,43 @@ TEST_F(AccountInfoFile, AReadOnlyFileIsStillReplacedAndAMissingFolderIsSilent) {
   EXPECT_EQ(filetest::ListFolder(folder), std::vector<std::string>{"CHECK1I.TVL"});
   EXPECT_TRUE(shown().empty());
 }
+
+namespace {
+// The file's identity on its volume: a save through a temporary file gives the name a new one.
+uint64_t FileIndexOf(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info = {};
+  const BOOL known = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  return known ? (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+}
+}  // namespace
+
+// Every save of a row saves the info file too: a file that holds the bytes already is left as it
+// is; other texts, or a file changed or removed since, are written.
+TEST_F(AccountInfoFile, ASaveOfTheBytesTheFileHoldsLeavesItAsItIs) {
+  Fill();
+  AcctInfoCreditCard().Save(AccountPath().c_str());
+  const Bytes first = filetest::ReadAll(InfoPath());
+  const uint64_t written = FileIndexOf(InfoPath());
+  ASSERT_NE(written, 0u);
+  EXPECT_TRUE(AcctInfoCreditCard().Save(AccountPath().c_str()));
+  EXPECT_EQ(FileIndexOf(InfoPath()), written) << "the same texts over the file that holds them";
+
+  AccountInfoFields[1] = "2 Main St";  // as long as before
+  EXPECT_TRUE(AcctInfoCreditCard().Save(AccountPath().c_str()));
+  const Bytes second = filetest::ReadAll(InfoPath());
+  EXPECT_NE(second, first);
+  EXPECT_NE(FileIndexOf(InfoPath()), written);
+
+  // Another program writes the file, or removes it: the next save puts the texts back.
+  filetest::WriteAll(InfoPath(), first);
+  EXPECT_TRUE(AcctInfoCreditCard().Save(AccountPath().c_str()));
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), second);
+  DeleteFileA(InfoPath().c_str());
+  EXPECT_TRUE(AcctInfoCreditCard().Save(AccountPath().c_str()));
+  EXPECT_EQ(filetest::ReadAll(InfoPath()), second);
+  EXPECT_TRUE(shown().empty());
+}

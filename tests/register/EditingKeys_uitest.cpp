@@ -166,4 +166,53 @@ TEST_F(EditingKeys, TheThumbDraggedToTheEndsReachesTheFirstAndLastOfAHundredThou
   EXPECT_TRUE(NoMessageBox());
 }
 
+// The scroll bar as the screen shows it, pixel by pixel.
+std::vector<uint32_t> ShownPixels(const Window& bar) {
+  RECT box;
+  GetWindowRect(bar.handle(), &box);
+  const int width = box.right - box.left;
+  const int height = box.bottom - box.top;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+  SelectObject(copy, previous);
+  BITMAPINFOHEADER info = {};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = -height;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  GetDIBits(copy, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+TEST_F(EditingKeys, TheThumbIsDrawnWhereThePositionPutsItAfterEveryMoveOfTheFocus) {
+  // In 3,000 records most moves of the focus leave the thumb on the pixels it covers; some move
+  // it on by one. Either way the bar on the screen is the one a repaint of everything draws.
+  OpenWith(LongRegister(3000));
+  Window bar = app().ScrollBar();
+  ASSERT_TRUE(bar);
+  int moves = 0, thumbMoves = 0;
+  std::vector<uint32_t> last = ShownPixels(bar);
+  for (const char* keys : {"PageUp", "Up", "Down", "PageUp"}) {
+    for (int k = 0; k < 8; ++k, ++moves) {
+      app().Press(keys);
+      app().PaintNow();
+      const std::vector<uint32_t> shown = ShownPixels(bar);
+      thumbMoves += shown != last;
+      app().PaintNow(true);
+      last = ShownPixels(bar);
+      EXPECT_TRUE(shown == last) << "after " << keys << " number " << k + 1 << ": the bar shows an old thumb";
+    }
+  }
+  EXPECT_GT(thumbMoves, 0);
+  EXPECT_LT(thumbMoves, moves);
+}
+
 }  // namespace

@@ -115,6 +115,44 @@ TEST_F(RegisterGrid, ARefillShowsTheRecordAgainOverATextChangedOutsideTheGrid) {
   EXPECT_EQ(Row(6), "|||||||");
 }
 
+namespace {
+// Counts the texts written into one control, in front of its field procedure.
+WNDPROC g_CountedProc = nullptr;
+int g_TextsWritten = 0;
+
+LRESULT CALLBACK CountTexts(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) ++g_TextsWritten;
+  return CallWindowProcA(g_CountedProc, control, message, wParam, lParam);
+}
+}  // namespace
+
+// The focused field shows what the grid last wrote, caret at the start, until the user's input
+// reaches it: a refill leaves it alone until then, and writes it again after a key.
+TEST_F(RegisterGrid, TheFocusedFieldIsWrittenAgainOnlyAfterInputReachedIt) {
+  LoadFortyRecords();
+  ShowFrom(21);
+  HWND cell = Cell(5, DESC_FLD);
+  g_CountedProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(cell, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTexts)));
+  SetFocus(cell);
+  ShowFrom(21);
+  EXPECT_EQ(g_TextsWritten, 1) << "the focus came to it";
+  ShowFrom(21);
+  EXPECT_EQ(g_TextsWritten, 1) << "nothing reached it since";
+
+  SendMessageA(cell, WM_KEYDOWN, VK_END, 0);
+  DWORD start = 0, end = 0;
+  SendMessageA(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  ASSERT_EQ(start, std::strlen("Item 26"));
+  ShowFrom(21);
+  EXPECT_EQ(g_TextsWritten, 2) << "a key moved its caret";
+  SendMessageA(cell, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(Text(cell), "Item 26");
+  SetWindowLongPtrA(cell, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_CountedProc));
+  g_TextsWritten = 0;
+}
+
 TEST_F(RegisterGrid, CurrentViewLeavesOutReconciledRecordsAndStartsFromTheOpeningBalance) {
   LoadFortyRecords();
   g_Register.SetView(RegisterView::Current);
