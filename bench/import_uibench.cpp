@@ -2,7 +2,8 @@
 // records takes a bank statement of 10,000 transactions, as OFX and as CSV. Timed from the driver's
 // side: from the Open dialog's Enter until the preview shows its rows (the file read, matched with
 // the register and listed), and from Import until the message after the save; beside the second,
-// the raw safe write of the account's new bytes (write, flush, rename) measured in the same run.
+// the raw safe write of the account's new bytes (write, flush, rename over a flushed file, the
+// faster of one write and writes of 64 KB) measured in the same run.
 // It prints figures only and is no test.
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "RawSafeWrite.h"
 #include "framework/DialogIds.h"
 #include "resources/resource.h"
 #include "values/DateEntry.h"
@@ -144,25 +146,6 @@ std::string CsvText(const std::vector<BankRow>& rows) {
   return text;
 }
 
-// The write of the same bytes to a new file, flushed, then moved over an older one.
-double RawSafeWriteMs(const std::string& folder, const Bytes& bytes) {
-  const std::string target = folder + "\\raw.bin";
-  const std::string temporary = folder + "\\raw.tmp";
-  WriteFileBytes(target, bytes);
-  const double start = NowMs();
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return -1;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  FlushFileBuffers(file);
-  CloseHandle(file);
-  MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
-  const double spent = NowMs() - start;
-  DeleteFileA(target.c_str());
-  return spent;
-}
-
 struct ImportFigures {
   std::vector<double> preview, imported, raw;
   std::string added;
@@ -208,7 +191,7 @@ class ImportBench : public AppTest {
     figures.imported.push_back(NowMs() - start);
     app.Answer(told, IDOK);
     const Bytes saved = profile().Read(profile().AccountFile()).value_or(Bytes{});
-    figures.raw.push_back(RawSafeWriteMs(profile().DataFolder(), saved));
+    figures.raw.push_back(raw_costs::FasterRawSafeWriteInMs(profile().DataFolder(), saved));
     EXPECT_EQ(app.Close(60000), 0u);
   }
 };

@@ -23,6 +23,7 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "RawSafeWrite.h"
 #include "resources/resource.h"
 #include "base/BoundedText.h"
 #include "framework/DialogIds.h"
@@ -30,6 +31,7 @@
 #include "values/DateEntry.h"
 
 using namespace e2e;
+using raw_costs::RawSafeWriteInMs;
 
 namespace {
 
@@ -146,41 +148,6 @@ double ReadWholeFileMs(const std::string& path) {
   ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr);
   CloseHandle(file);
   return NowMs() - start;
-}
-
-// The raw safe write, as a plain Win32 program makes it: the bytes written to a new file beside
-// target in WriteFile calls of blockBytes (0: one call for all), FlushFileBuffers, then
-// MoveFileExA over target with the flags the program's own save uses. The time it took, or -1
-// when a step failed.
-double RawSafeWriteMs(const std::string& target, const Bytes& bytes, std::size_t blockBytes) {
-  const std::string temporary = target + ".tmp";
-  const double start = NowMs();
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return -1;
-  bool ok = true;
-  const std::size_t block = blockBytes == 0 ? bytes.size() : blockBytes;
-  for (std::size_t at = 0; ok && at < bytes.size(); at += block) {
-    const DWORD count = static_cast<DWORD>(std::min(block, bytes.size() - at));
-    DWORD written = 0;
-    ok = WriteFile(file, bytes.data() + at, count, &written, nullptr) && written == count;
-  }
-  ok = ok && FlushFileBuffers(file);
-  CloseHandle(file);
-  if (!ok ||
-      !MoveFileExA(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return -1;
-  return NowMs() - start;
-}
-
-// The raw safe write of bytes in folder over a file that an earlier one wrote and flushed, as
-// the program's save replaces the file its last save wrote.
-double RawSafeWriteInMs(const std::string& folder, const Bytes& bytes, std::size_t blockBytes = 0) {
-  const std::string target = folder + "\\raw.bin";
-  RawSafeWriteMs(target, bytes, blockBytes);
-  const double spent = RawSafeWriteMs(target, bytes, blockBytes);
-  DeleteFileA(target.c_str());
-  return spent;
 }
 
 std::string BesideDriver(const char* name) {
