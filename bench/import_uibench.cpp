@@ -1,17 +1,20 @@
 // The import's user-level benchmark: the real Tarvellan.exe under Wine with an account of 100,000
 // records takes a bank statement of 10,000 transactions, as OFX and as CSV. Timed from the driver's
 // side: from the Open dialog's Enter until the preview shows its rows (the file read, matched with
-// the register and listed), and from Import until the message after the save; beside the second,
+// the register and listed), and from Import until the account file is replaced (saved) and until
+// the message after the save; beside them,
 // the raw safe write of the account's new bytes (write, flush, rename over a flushed file, the
 // faster of one write and writes of 64 KB) measured in the same run.
 // It prints figures only and is no test.
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -146,8 +149,51 @@ std::string CsvText(const std::vector<BankRow>& rows) {
   return text;
 }
 
+// The time the account file was replaced, watched from a thread of the driver's own: its size
+// changes when the save's rename puts the new file in place.
+class SaveWatch {
+ public:
+  SaveWatch(const std::string& path, double start) : path_(path), start_(start), sizeBefore_(SizeOf(path)) {
+    thread_ = std::thread([this] { Watch(); });
+  }
+  ~SaveWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  SaveWatch(const SaveWatch&) = delete;
+  SaveWatch& operator=(const SaveWatch&) = delete;
+  // Milliseconds from start to the replacement; -1 when it was not seen.
+  double Wait() {
+    for (int i = 0; i < 60000 && savedMs_ < 0; ++i) Sleep(1);
+    return savedMs_;
+  }
+
+ private:
+  static long long SizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
+  void Watch() {
+    while (!stop_) {
+      const long long size = SizeOf(path_);
+      if (size >= 0 && size != sizeBefore_) {
+        savedMs_ = NowMs() - start_;
+        return;
+      }
+    }
+  }
+
+  std::string path_;
+  double start_;
+  long long sizeBefore_;
+  std::atomic<bool> stop_{false};
+  std::atomic<double> savedMs_{-1};
+  std::thread thread_;
+};
+
 struct ImportFigures {
-  std::vector<double> preview, imported, raw;
+  std::vector<double> preview, saved, imported, raw;
   std::string added;
 };
 
@@ -185,10 +231,12 @@ class ImportBench : public AppTest {
     figures.added = preview.Child(IDOK).Text();
 
     start = NowMs();
+    SaveWatch watch(profile().AccountFile(), start);
     preview.Child(IDOK).Press();
     Window told = app.WaitForMessageBox(60000);
     ASSERT_TRUE(told);
     figures.imported.push_back(NowMs() - start);
+    figures.saved.push_back(watch.Wait());
     app.Answer(told, IDOK);
     const Bytes saved = profile().Read(profile().AccountFile()).value_or(Bytes{});
     figures.raw.push_back(raw_costs::FasterRawSafeWriteInMs(profile().DataFolder(), saved));
@@ -205,18 +253,19 @@ TEST_F(ImportBench, TenThousandTransactionsIntoAHundredThousandRecords) {
   } files[] = {{"statement.ofx", OfxText(rows)}, {"statement.csv", CsvText(rows)}};
   std::printf("Import through the real window: %d transactions into %d records, median of %d runs\n",
               STATEMENT_ROWS, REGISTER_ROWS, RUNS);
-  std::printf("%-14s %12s %8s %14s %12s %8s  %s\n", "file", "preview ms", "<= 1 s", "import ms",
-              "raw write ms", "ratio", "(import / (1.5 x raw + frame))");
+  std::printf("%-14s %10s %7s %9s %11s %9s %7s  %s\n", "file", "preview ms", "<= 1 s", "saved ms",
+              "message ms", "raw ms", "ratio", "(saved / (1.5 x raw + frame))");
   for (const auto& file : files) {
     const std::string path = profile().Documents() + "\\" + file.name;
     ASSERT_TRUE(profile().Write(path, BytesOf(file.text)));
     ImportFigures figures;
     for (int run = 0; run < RUNS; ++run) RunOnce(account, path, figures);
     const double preview = Median(figures.preview);
+    const double saved = Median(figures.saved);
     const double imported = Median(figures.imported);
     const double raw = Median(figures.raw);
-    std::printf("%-14s %12.0f %8s %14.1f %12.1f %8.2f  %s\n", file.name, preview,
-                preview <= 1000 ? "yes" : "no", imported, raw, imported / (1.5 * raw + FRAME_MS),
+    std::printf("%-14s %10.0f %7s %9.1f %11.1f %9.1f %7.2f  %s\n", file.name, preview,
+                preview <= 1000 ? "yes" : "no", saved, imported, raw, saved / (1.5 * raw + FRAME_MS),
                 figures.added.c_str());
   }
 }
