@@ -101,7 +101,7 @@ class OfxReader {
   std::string m_Leaf;
   std::string m_LeafText;
   bool m_LeafOpen = false;
-  bool m_UnclosedLeaf = false, m_ClosedLeaf = false, m_Quicken = false;
+  bool m_UnclosedLeaf = false, m_ClosedLeaf = false, m_QfxTags = false;
   std::string m_CommaAmount;  // the first TRNAMT written with a decimal comma
 };
 
@@ -255,7 +255,7 @@ void OfxReader::OnText(const OfxToken& token) {
 void OfxReader::OnStartTag(const OfxToken& token) {
   CloseLeaf(false);
   const std::string name = Upper(token.text);
-  if (name.compare(0, 5, "INTU.") == 0) m_Quicken = true;
+  if (name.compare(0, 5, "INTU.") == 0) m_QfxTags = true;
   if (name == "INVSTMTRS") {
     m_File.investment = true;
     m_InInvestment = true;
@@ -320,7 +320,7 @@ void OfxReader::FillEvidence() {
     syntax = m_UnclosedLeaf || !m_ClosedLeaf ? "SGML" : "SGML, leaf tags closed";
   }
   if (!m_Header.sgml && !m_Header.xml) syntax += ", no header";
-  evidence.format = m_Quicken ? "QFX" : "OFX";
+  evidence.format = m_QfxTags ? "QFX" : "OFX";
   if (!m_Header.version.empty()) evidence.format += ' ' + VersionName(m_Header.version);
   evidence.format += " (" + syntax + ')';
   evidence.codePage = m_CodePage.name;

@@ -56,7 +56,7 @@ TEST(ReadOfx, EveryWayOfWritingTheFileGivesItsRows) {
       {"body-one-line.ofx", "OFX 1.02 (SGML)", BASIC},
       {"line-ends-cr.ofx", "OFX 1.02 (SGML)", BASIC},
       {"line-ends-mixed.ofx", "OFX 1.02 (SGML)", BASIC},
-      {"quicken.qfx", "QFX 1.02 (SGML)", BASIC},
+      {"qfx-intu-tags.qfx", "QFX 1.02 (SGML)", BASIC},
       {"money-market.ofx", "OFX 1.02 (SGML)", {"20240104 1500.00 PAYROLL ACME CO"}},
       {"references.ofx",
        "OFX 1.02 (SGML)",

@@ -85,7 +85,7 @@ TEST(DetectStatementFormat, TellsTheFormatFromTheContent) {
 
 TEST(DetectStatementFormat, ANamedOfxFileOfPlainTextIsNoStatement) {
   EXPECT_EQ(DetectStatementFormat(importtest::Fixture("ofx/plain-text.ofx")), StatementFormat::Unknown);
-  EXPECT_EQ(DetectStatementFormat(importtest::Fixture("ofx/quicken.qfx")), StatementFormat::Ofx);
+  EXPECT_EQ(DetectStatementFormat(importtest::Fixture("ofx/qfx-intu-tags.qfx")), StatementFormat::Ofx);
   EXPECT_EQ(DetectStatementFormat(importtest::Fixture("ofx/one-line.ofx")), StatementFormat::Ofx);
 }
 
