@@ -8,17 +8,9 @@
 #include "find/FindEngine.h"
 #include "base/BoundedText.h"
 #include "values/DateEntry.h"
+#include "SanitizerNote.h"
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FIND_BENCH_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define FIND_BENCH_SANITIZED 1
-#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -68,9 +60,7 @@ double SearchMilliseconds(FindEngine& engine, TransactionList& list, const char*
 }  // namespace
 
 int main() {
-#ifdef FIND_BENCH_SANITIZED
-  std::printf("Built with sanitizers: build with -DTARVELLAN_SANITIZE=OFF for representative figures.\n");
-#endif
+  NoteSanitizers();
   DateEntry dates;
   NullTarget target;
   for (int rows : {1000, 10000, 100000}) {

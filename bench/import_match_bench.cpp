@@ -15,17 +15,9 @@
 #include "import/ImportPlan.h"
 #include "base/BoundedText.h"
 #include "values/DateEntry.h"
+#include "SanitizerNote.h"
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define IMPORT_BENCH_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define IMPORT_BENCH_SANITIZED 1
-#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -204,9 +196,7 @@ void PlanAndApplyFigures() {
 }  // namespace
 
 int main() {
-#ifdef IMPORT_BENCH_SANITIZED
-  std::printf("Built with sanitizers: build with -DTARVELLAN_SANITIZE=OFF for representative figures.\n");
-#endif
+  NoteSanitizers();
   MatchFigures();
   OneDayFigures();
   PlanAndApplyFigures();

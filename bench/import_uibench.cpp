@@ -23,6 +23,7 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "BenchDates.h"
 #include "RawSafeWrite.h"
 #include "framework/DialogIds.h"
 #include "resources/resource.h"
@@ -48,22 +49,6 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Day d (from 0) after 1 January 1996 as the register stores it.
-void StoreDay(int d, TransactionRecord& record) {
-  int year = 1996;
-  int day = d + 1;
-  for (int length = 365 + (year % 4 == 0); day > length; length = 365 + (year % 4 == 0)) {
-    day -= length;
-    ++year;
-  }
-  int month = 1;
-  int dayOfMonth = day;
-  while (dayOfMonth > DaysInMonth(month, year)) dayOfMonth -= DaysInMonth(month++, year);
-  FormatText(record.dateKey, "%04d%02d%02d", year, month, dayOfMonth);
-  record.year = static_cast<uint16_t>(year);
-  record.dayOfYear = static_cast<uint16_t>(day);
-}
-
 // 100,000 records over 30 years, the last 2,000 days' worth overlapping the statement.
 Bytes AccountBytes() {
   ACCOUNTDATA header;
@@ -75,7 +60,7 @@ Bytes AccountBytes() {
   for (int k = 0; k < REGISTER_ROWS; ++k) {
     TransactionRecord record;
     std::memset(&record, 0, sizeof record);
-    StoreDay(static_cast<int>(static_cast<long long>(k) * (30 * 365) / REGISTER_ROWS), record);
+    StoreBenchDay(static_cast<int>(static_cast<long long>(k) * (30 * 365) / REGISTER_ROWS), record);
     if (k < REGISTER_ROWS / 2) record.mark[0] = 'R';
     if (k == 0) {
       CopyText(record.description, "OPENING BALANCE");
@@ -106,11 +91,11 @@ std::vector<BankRow> StatementRows() {
     BankRow row;
     if (k % 10 == 0) {
       const int r = REGISTER_ROWS - 1 - k;
-      StoreDay(static_cast<int>(static_cast<long long>(r) * (30 * 365) / REGISTER_ROWS), record);
+      StoreBenchDay(static_cast<int>(static_cast<long long>(r) * (30 * 365) / REGISTER_ROWS), record);
       row.cents = -(static_cast<long long>(r % 97) * 100 + 25);
       row.name = "PAYEE " + std::to_string(r);
     } else {
-      StoreDay(30 * 365 - 300 + k / 40, record);
+      StoreBenchDay(30 * 365 - 300 + k / 40, record);
       row.cents = k % 7 == 0 ? 250000 : -(1000 + k % 5000);
       row.name = "SHOP " + std::to_string(k);
     }

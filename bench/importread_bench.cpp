@@ -7,17 +7,9 @@
 #include <string>
 
 #include "import/Statement.h"
+#include "SanitizerNote.h"
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define IMPORT_BENCH_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define IMPORT_BENCH_SANITIZED 1
-#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -98,9 +90,7 @@ void Time(const char* name, const std::string& bytes, Reader read) {
 }  // namespace
 
 int main() {
-#ifdef IMPORT_BENCH_SANITIZED
-  std::printf("Built with sanitizers: build with -DTARVELLAN_SANITIZE=OFF for representative figures.\n");
-#endif
+  NoteSanitizers();
   for (int rows : {1000, 10000, 100000}) {
     char name[64];
     std::snprintf(name, sizeof name, "QIF %d", rows);

@@ -6,17 +6,9 @@
 #include <cstring>
 
 #include "data/TransactionList.h"
+#include "SanitizerNote.h"
 
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define REGISTER_BENCH_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define REGISTER_BENCH_SANITIZED 1
-#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -89,9 +81,7 @@ double TimeSortFromEnd(TransactionList& list, int repeats) {
 }  // namespace
 
 int main() {
-#ifdef REGISTER_BENCH_SANITIZED
-  std::printf("Built with sanitizers: build with -DTARVELLAN_SANITIZE=OFF for representative figures.\n");
-#endif
+  NoteSanitizers();
   const int sizes[] = {1000, 10000, 100000};
   double recomputeAll[3] = {};
   double recomputeCurrent[3] = {};

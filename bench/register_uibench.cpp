@@ -23,6 +23,7 @@
 #include "data/AccountData.h"
 #include "data/TransactionRecord.h"
 #include "e2e/driver/Driver.h"
+#include "BenchDates.h"
 #include "RawSafeWrite.h"
 #include "resources/resource.h"
 #include "base/BoundedText.h"
@@ -89,18 +90,7 @@ TransactionRecord BenchRecord(int k, int count) {
   TransactionRecord record;
   std::memset(&record, 0, sizeof record);
   if (k < count / 2) record.mark[0] = 'R';
-  int year = 1996;
-  int day = static_cast<int>(static_cast<long long>(k) * (30 * 365) / count) + 1;
-  for (int length = 365 + (year % 4 == 0); day > length; length = 365 + (year % 4 == 0)) {
-    day -= length;
-    ++year;
-  }
-  int month = 1;
-  int dayOfMonth = day;
-  while (dayOfMonth > DaysInMonth(month, year)) dayOfMonth -= DaysInMonth(month++, year);
-  FormatText(record.dateKey, "%04d%02d%02d", year, month, dayOfMonth);
-  record.year = static_cast<uint16_t>(year);
-  record.dayOfYear = static_cast<uint16_t>(day);
+  StoreBenchDay(static_cast<int>(static_cast<long long>(k) * (30 * 365) / count), record);
   if (k % 3 == 1) {
     FormatText(record.numText, "%d", 1000 + k % 9000);
     record.numValue = static_cast<uint16_t>(1000 + k % 9000);

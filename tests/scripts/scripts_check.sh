@@ -210,9 +210,9 @@ record TheTestsPrefixKeepsTheFontsTheyMeasureWith "$problem"
 problem=$(python3 scripts/make-images.py --check 2>&1) || problem="the pictures are stale: $problem; "
 problem+=$(python3 - <<'PY'
 import importlib.util, re
-spec = importlib.util.spec_from_file_location("make_images", "scripts/make-images.py")
-images = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(images)
+found = importlib.util.spec_from_file_location("make_images", "scripts/make-images.py")
+images = importlib.util.module_from_spec(found)
+found.loader.exec_module(images)
 line = images.COPYRIGHT_LINE
 licence = open("LICENSE", encoding="utf-8").read().splitlines()
 title = licence[0].strip()                                   # "MIT License"
