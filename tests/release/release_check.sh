@@ -15,22 +15,9 @@ mkdir -p "$REPORTS"
 WORK=$BUILD_ROOT/release-check
 REPORT=$REPORTS/release_check.release.xml
 rm -f "$REPORT" "$REPORTS/install_tests.release.xml" "$REPORTS/install_tests.win64.release.xml"
-cases=""
-failures=0
-
-# One JUnit test case: name, then the failure text ("" when it passed).
-record() {
-  local name=$1 failure=${2:-}
-  if [ -n "$failure" ]; then
-    failures=$((failures + 1))
-    echo "release check: $name: FAILED: $failure" >&2
-    failure=$(printf '%s' "$failure" | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/"/\&quot;/g')
-    cases+="<testcase classname=\"ReleaseCheck\" name=\"$name\"><failure message=\"$failure\"/></testcase>"
-  else
-    echo "release check: $name: ok"
-    cases+="<testcase classname=\"ReleaseCheck\" name=\"$name\"/>"
-  fi
-}
+JUNIT_LABEL="release check"
+JUNIT_CLASS=ReleaseCheck
+source tests/support/junit-cases.sh
 
 finish() {
   printf '<?xml version="1.0"?>\n<testsuites><testsuite name="ReleaseCheck">%s</testsuite></testsuites>\n' \

@@ -16,22 +16,9 @@ mkdir -p "$REPORTS"
 REPORT=$REPORTS/scripts_check.script.xml
 RUN_BUILD=$BUILD_ROOT/run-check
 SAMPLE_DIR=Documents/QuenmarkGames/Tarvellan
-cases=""
-failures=0
-
-# One JUnit test case: name, then the failure text ("" when it passed).
-record() {
-  local name=$1 failure=${2:-}
-  if [ -n "$failure" ]; then
-    failures=$((failures + 1))
-    echo "scripts check: $name: FAILED: $failure" >&2
-    failure=$(printf '%s' "$failure" | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g; s/"/\&quot;/g')
-    cases+="<testcase classname=\"ScriptsCheck\" name=\"$name\"><failure message=\"$failure\"/></testcase>"
-  else
-    echo "scripts check: $name: ok"
-    cases+="<testcase classname=\"ScriptsCheck\" name=\"$name\"/>"
-  fi
-}
+JUNIT_LABEL="scripts check"
+JUNIT_CLASS=ScriptsCheck
+source tests/support/junit-cases.sh
 
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/tarvellan-scripts.XXXXXX")
 RUN_PID=""
