@@ -96,18 +96,30 @@ void TellImported(int added, const std::string& fileName, int already) {
   ShowMessageBox(g_hWnd, message, IMPORT_TITLE, MB_OK | MB_ICONINFORMATION);
 }
 
-void CarryOut(ImportSession& session) {
-  const ImportTotals totals = TotalsOf(session.plan);
+// What an import did, told once the preview has gone.
+struct ImportDone {
+  bool applied = false;
+  ImportTotals totals;
+};
+
+// The import itself, while the preview still stands: the "before import" backup, the rows in
+// their places, one save.
+ImportDone CarryOut(ImportSession& session) {
+  ImportDone outcome;
+  outcome.totals = TotalsOf(session.plan);
   BackUpAccountNow(CurrentAccountPath, " before import");  // the account as it was, kept by the same rotation
   ApplyResult result = ApplyImportPlan(session.plan, g_Register);
-  if (!result.applied) {
-    Tell(IMPORT_UNREADABLE_FORMAT, session.fileName.c_str());
-    return;
-  }
+  if (!result.applied) return outcome;
   RememberImport(CurrentAccountPath, session.fileName, std::move(result.undo));
   RowsModified = true;
   SaveAccount();  // a failed save tells the user, keeps the rows, and is tried again later
-  TellImported(static_cast<int>(totals.added), session.fileName, static_cast<int>(totals.matches));
+  outcome.applied = true;
+  return outcome;
+}
+
+void TellOutcome(const ImportDone& outcome, const std::string& fileName) {
+  if (!outcome.applied) Tell(IMPORT_UNREADABLE_FORMAT, fileName.c_str());
+  else TellImported(static_cast<int>(outcome.totals.added), fileName, static_cast<int>(outcome.totals.matches));
 }
 }  // namespace
 
@@ -123,6 +135,7 @@ void ImportAccountData() {
   session.dateFormat = static_cast<DateFormat>(g_DateEntry.format());
   ReadAndPlan(session);
   if (RefusedAtOnce(session)) return;
-  if (RunImportPreview(g_hWnd, session) != IDOK) return;
-  CarryOut(session);
+  ImportDone outcome;
+  if (RunImportPreview(g_hWnd, session, [&] { outcome = CarryOut(session); }) != IDOK) return;
+  TellOutcome(outcome, session.fileName);
 }

@@ -16,6 +16,17 @@ BackupCopies g_MadeForThisSave;
 bool g_MissedForThisSave = false;
 // The user has been told in this run that a backup could not be made.
 bool g_ToldBackupMissed = false;
+// The last backup made now (BackUpAccountNow) of which account, until a save after it settles:
+// its copies may still be second names of the account's files.
+std::string g_MadeNowFor;
+BackupCopies g_MadeNow;
+
+// The copies made now are made copies of their own if the account's files were not replaced.
+void DetachBackupMadeNow() {
+  if (!g_MadeNowFor.empty()) DetachBackupCopies(g_MadeNowFor.c_str(), g_MadeNow);
+  g_MadeNowFor.clear();
+  g_MadeNow = {};
+}
 
 void TellBackupMissed() {
   if (g_ToldBackupMissed) return;
@@ -31,6 +42,7 @@ void TellBackupMissed() {
 void StartBackupSession(const char* accountPath) { g_BackupOwedFor = accountPath; }
 
 void EndBackupSession() {
+  DetachBackupMadeNow();
   g_BackupOwedFor.clear();
   g_MadeForThisSave = {};
   g_MissedForThisSave = false;
@@ -46,6 +58,12 @@ void BackUpBeforeFirstSave(const char* accountPath) {
 }
 
 void SettleBackupAfterSave(bool saved) {
+  if (saved) {
+    g_MadeNowFor.clear();  // the account's files were replaced: the copies are theirs alone
+    g_MadeNow = {};
+  } else {
+    DetachBackupMadeNow();
+  }
   if (!saved) {
     DeleteBackupCopies(g_MadeForThisSave);
   } else if (!g_MadeForThisSave.account.empty()) {
@@ -59,7 +77,12 @@ void SettleBackupAfterSave(bool saved) {
 }
 
 bool BackUpAccountNow(const char* accountPath, const char* label) {
-  return BackUpAccount(accountPath, BackupFolderPath().c_str(), BackupClockNow(), label);
+  DetachBackupMadeNow();
+  const std::string folder = BackupFolderPath();
+  if (!CopyAccountToBackups(accountPath, folder.c_str(), BackupClockNow(), label, g_MadeNow)) return false;
+  g_MadeNowFor = accountPath;
+  RotateBackups(accountPath, folder.c_str());
+  return true;
 }
 
 std::string BackupFolderPath() { return std::string(DocumentsDataFolder) + BACKUP_FOLDER_NAME + "\\"; }

@@ -1,7 +1,9 @@
 // Rotating backups: before the first save that replaces an account's file in a session, the
 // file as it was opened and its account-info file are copied to Backups\ in the documents data
-// folder; the newest ten of each file are kept. A backup that cannot be made is logged, never
-// stops the save, and is told to the user once a run.
+// folder; the newest ten of each file are kept. A copy is a second name of the file where the
+// disk allows it (see CopyAccountToBackups), made a copy of its own when the save after it fails.
+// A backup that cannot be made is logged, never stops the save, and is told to the user once a
+// run.
 #pragma once
 #include <string>
 
@@ -27,8 +29,9 @@ void SettleBackupAfterSave(bool saved);
 
 // Backs the account up now, as the session's backup is made: into the Backups folder, under
 // names for the backups' clock with label (one of BACKUP_LABELS, " before import" for instance),
-// when the disk has room for it and a save after it; then rotates the old ones out. False when
-// no backup could be made (logged; the caller tells the user if it must).
+// when the disk has room for it and a save after it; then rotates the old ones out. A save that
+// fails after it, or closing the account before a save, makes its copies copies of their own.
+// False when no backup could be made (logged; the caller tells the user if it must).
 bool BackUpAccountNow(const char* accountPath, const char* label = "");
 
 // The Backups folder of the documents data folder, ending in "\".

@@ -2,6 +2,7 @@
 // the room a backup may take.
 #include "data/BackupFolder.h"
 
+#include <utility>
 #include <vector>
 
 #include "data/BackupNames.h"
@@ -62,7 +63,9 @@ bool HasRoomForBackup(const std::string& accountPath, const std::string& infoPat
   return false;
 }
 
-bool CopyWhole(const std::string& source, const std::string& target) {
+// A copy under a name of its own first, renamed to target when whole; replace lets the rename
+// put it over a file of target's name (a link that becomes a copy).
+bool CopyWhole(const std::string& source, const std::string& target, bool replace = false) {
   const std::string partial = FolderOf(target) + COPY_IN_PROGRESS;
   if (!CopyFileA(source.c_str(), partial.c_str(), FALSE)) {
     LogMessage("AccountBackups::CopyWhole: CopyFile error %i\n%s", static_cast<int>(GetLastError()),
@@ -70,13 +73,42 @@ bool CopyWhole(const std::string& source, const std::string& target) {
     DeleteFileA(partial.c_str());
     return false;
   }
-  if (!MoveFileExA(partial.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (!MoveFileExA(partial.c_str(), target.c_str(), flags)) {
     LogMessage("AccountBackups::CopyWhole: MoveFileEx error %i\n%s", static_cast<int>(GetLastError()),
                target.c_str());
     DeleteFileA(partial.c_str());
     return false;
   }
   return true;
+}
+
+// The account's backup as a second name of its file, made at once whatever its size, where the
+// disk can give files two names; else a copy. The program never writes a file in place (a save puts a
+// new file in the old one's place), so the name keeps the bytes it was given once the next save
+// has replaced the account file; a failed save has it made a copy (DetachBackupCopies).
+// A file another program holds is never linked: the link could not be taken back while it is
+// held, and the holder could write into it. It must open for reading and deleting with no other
+// writer or deleter sharing it, as a save's replace of it needs; else it is copied (or not).
+bool LinkOrCopyWhole(const std::string& source, const std::string& target) {
+  const bool free = FileHandle(CreateFileA(source.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+                        .valid();
+  if (free && CreateHardLinkA(target.c_str(), source.c_str(), nullptr)) return true;
+  return CopyWhole(source, target);
+}
+
+// Whether two paths name the same file (a link); false when either cannot be looked at.
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION infoA, infoB;
+  for (const auto& [path, info] : {std::pair{&a, &infoA}, std::pair{&b, &infoB}}) {
+    const FileHandle file(CreateFileA(path->c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), info)) return false;
+  }
+  return infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber &&
+         infoA.nFileIndexHigh == infoB.nFileIndexHigh && infoA.nFileIndexLow == infoB.nFileIndexLow;
 }
 
 // The backups' order as the folder keeps it; empty when the file is missing, unreadable or
@@ -122,10 +154,10 @@ bool CopyAccountToBackups(const char* accountPath, const char* backupFolder, con
   const BackupTime time = TimeOf(when);
   const int sequence = NextBackupSequence(FolderNames(folder), {account, info}, time, label);
   std::vector<std::string> made;
-  if (!CopyWhole(accountPath, folder + BackupName(account, time, sequence, label))) return false;
+  if (!LinkOrCopyWhole(accountPath, folder + BackupName(account, time, sequence, label))) return false;
   made.push_back(BackupName(account, time, sequence, label));
   copies.account = folder + made.back();
-  if (CopyWhole(infoPath, folder + BackupName(info, time, sequence, label))) {
+  if (CopyWhole(infoPath, folder + BackupName(info, time, sequence, label))) {  // small: a copy
     made.push_back(BackupName(info, time, sequence, label));
     copies.info = folder + made.back();
   }
@@ -139,6 +171,13 @@ bool CopyAccountToBackups(const char* accountPath, const char* backupFolder, con
 void DeleteBackupCopies(const BackupCopies& copies) {
   for (const std::string* path : {&copies.account, &copies.info})
     if (!path->empty()) DeleteFileA(path->c_str());
+}
+
+void DetachBackupCopies(const char* accountPath, const BackupCopies& copies) {
+  if (copies.account.empty() || !SameFile(accountPath, copies.account)) return;
+  if (!CopyWhole(accountPath, copies.account, true))
+    LogMessage("AccountBackups::DetachBackupCopies: still a second name of the account file\n%s",
+               copies.account.c_str());
 }
 
 void RotateBackups(const char* accountPath, const char* backupFolder) {

@@ -1,4 +1,4 @@
-// Backups on disk: an account file and its account-info file copied whole into a backup folder
+// Backups on disk: an account file and its account-info file kept whole in a backup folder
 // when the disk has room for them and for the save after them, the order they were made in kept
 // beside them, and the old ones rotated out.
 #pragma once
@@ -20,11 +20,17 @@ struct BackupCopies {
 
 // Copies the account file and its account-info file into backupFolder (ending in "\", created
 // when missing) under the names for `when` and label (one of BACKUP_LABELS), and puts the names
-// at the end of the backups' order. Nothing is copied when the disk of the account's folder lacks
+// at the end of the backups' order. Where the disk allows it the account file's copy is a second
+// name (a hard link) of the file, made at once whatever its size: the program replaces the file
+// at a save and never writes it in place, so the copy keeps its bytes from the next save on. Nothing is copied when the disk of the account's folder lacks
 // the room for the copies and a save of both files after them. False when the account file was
 // not backed up (logged); copies tells what was made.
 bool CopyAccountToBackups(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when,
                           const char* label, BackupCopies& copies);
+// After a save of accountPath that failed: a copy of the account file that is still a second name
+// of it (see CopyAccountToBackups) is made a copy of its own, so that what another program may
+// write into the file in place cannot reach it. Logged when that cannot be done.
+void DetachBackupCopies(const char* accountPath, const BackupCopies& copies);
 // Deletes copies (a backup taken back). The order still lists them until the next backup.
 void DeleteBackupCopies(const BackupCopies& copies);
 // Deletes the backups of the account file and of its account-info file beyond the newest

@@ -5,17 +5,24 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 
-// The node that holds each record now. A sort moves records only among the rows of one date
-// (a Num fill changes no date), so after one the rows of that date are looked at again; a
-// record no longer where the index says (a list out of order) sends it over the whole list.
+// The node that holds each of the rows asked about now. A sort moves records only among the rows
+// of one date (a Num fill changes no date), so after one the rows of that date are looked at
+// again; a record no longer where the index says (a list out of order) sends it over the whole
+// list. Only the rows asked about are indexed: one walk of a long register with a lookup in a
+// small set costs far less than a map of all its rows.
 class NodeIndex {
  public:
-  explicit NodeIndex(const TransactionList& list) : m_List(list) { Build(); }
+  NodeIndex(const TransactionList& list, std::vector<const TransactionRecord*> wanted)
+      : m_List(list), m_Wanted(wanted.begin(), wanted.end()) {
+    Build();
+  }
 
-  // Null for a record that is not in the list (deleted since).
+  // Null for a record that is not in the list (deleted since) or was not asked about.
   TransactionNode* Find(const TransactionRecord* record) {
     TransactionNode* node = Lookup(record);
     if (node == nullptr || node->record == record) return node;
@@ -33,8 +40,7 @@ class NodeIndex {
     };
     TransactionNode* first = node;
     while (first->prev != nullptr && sameDate(first->prev)) first = first->prev;
-    for (TransactionNode* n = first; n != nullptr && (n == first || sameDate(n)); n = n->next)
-      m_Nodes[n->record] = n;
+    for (TransactionNode* n = first; n != nullptr && (n == first || sameDate(n)); n = n->next) Note(n);
   }
 
  private:
@@ -43,15 +49,29 @@ class NodeIndex {
     return found != m_Nodes.end() ? found->second : nullptr;
   }
 
+  void Note(TransactionNode* node) {
+    if (m_Wanted.count(node->record) != 0) m_Nodes[node->record] = node;
+  }
+
   void Build() {
     m_Nodes.clear();
-    m_Nodes.reserve(m_List.Count());
-    for (TransactionNode* n = m_List.first(); n != nullptr; n = n->next) m_Nodes[n->record] = n;
+    if (m_Wanted.empty()) return;
+    m_Nodes.reserve(m_Wanted.size());
+    for (TransactionNode* n = m_List.first(); n != nullptr; n = n->next) Note(n);
   }
 
   const TransactionList& m_List;
+  const std::unordered_set<const TransactionRecord*> m_Wanted;
   std::unordered_map<const TransactionRecord*, TransactionNode*> m_Nodes;
 };
+
+std::vector<const TransactionRecord*> RecordsOf(const ImportUndo& undo) {
+  std::vector<const TransactionRecord*> records;
+  records.reserve(undo.added.size() + undo.fills.size());
+  for (const AddedRow& added : undo.added) records.push_back(added.record);
+  for (const NumFill& fill : undo.fills) records.push_back(fill.record);
+  return records;
+}
 
 // The ticked rows in the order the register keeps, rows of equal place in the file's order.
 std::vector<const TransactionRecord*> RowsToAdd(const ImportPlan& plan) {
@@ -111,7 +131,11 @@ void SetNum(TransactionNode* node, const NumField& text, std::uint16_t value, Tr
 }
 
 void FillNums(const ImportPlan& plan, TransactionList& list, ImportUndo& undo) {
-  NodeIndex index(list);
+  std::vector<const TransactionRecord*> matched;
+  for (const PlannedRow& row : plan.rows)
+    if (FillsNum(row)) matched.push_back(row.match);
+  if (matched.empty()) return;
+  NodeIndex index(list, std::move(matched));
   for (const PlannedRow& row : plan.rows) {
     if (!FillsNum(row)) continue;
     TransactionNode* node = index.Find(row.match);
@@ -153,7 +177,8 @@ bool SameRow(const TransactionRecord& a, const TransactionRecord& b) {
 
 ApplyResult ApplyImportPlan(const ImportPlan& plan, TransactionList& list) {
   ApplyResult result;
-  if (!InsertRows(RowsToAdd(plan), list, result.undo)) {
+  auto rowsToAdd = RowsToAdd(plan);
+  if (!InsertRows(rowsToAdd, list, result.undo)) {
     result.balances = list.RecomputeBalances();
     return result;
   }
@@ -165,7 +190,7 @@ ApplyResult ApplyImportPlan(const ImportPlan& plan, TransactionList& list) {
 
 UndoCheck CheckImportUndo(const ImportUndo& undo, const TransactionList& list) {
   UndoCheck check;
-  NodeIndex index(list);
+  NodeIndex index(list, RecordsOf(undo));
   for (const AddedRow& added : undo.added) {
     const TransactionNode* node = index.Find(added.record);
     if (node == nullptr) ++check.gone;
@@ -182,7 +207,7 @@ UndoCheck CheckImportUndo(const ImportUndo& undo, const TransactionList& list) {
 
 UndoResult UndoImport(const ImportUndo& undo, TransactionList& list) {
   UndoResult result;
-  NodeIndex index(list);
+  NodeIndex index(list, RecordsOf(undo));
   for (const AddedRow& added : undo.added) {
     TransactionNode* node = index.Find(added.record);
     if (node == nullptr) continue;

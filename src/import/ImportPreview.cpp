@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ constexpr int ANCHOR_COUNT = sizeof ANCHORS / sizeof ANCHORS[0];
 
 struct PreviewState {
   ImportSession* session = nullptr;
+  const std::function<void()>* carryOut = nullptr;
+  bool carriedOut = false;
   std::vector<int> shown;  // the plan row of each list item
   // The texts of each plan row, made the first time the list draws the row (the list holds no
   // rows of its own: it asks for what it shows).
@@ -253,11 +256,22 @@ void OnChoice(HWND dialog, PreviewState& state) {
   ShowAll(dialog, state);
 }
 
+// Import: carried out while the dialog still stands (it is disabled, so a message the import
+// shows, a failed save's, cannot have it pressed again), then the dialog ends. The file is saved
+// before the dialog's windows are taken down.
+INT_PTR OnImport(HWND dialog, PreviewState& state) {
+  if (state.carriedOut) return TRUE;
+  state.carriedOut = true;
+  EnableWindow(dialog, FALSE);
+  (*state.carryOut)();
+  return EndWith(dialog, IDOK);
+}
+
 INT_PTR OnCommand(HWND dialog, int id, int code) {
   PreviewState* state = DialogData<PreviewState>(dialog);
   if (state == nullptr) return FALSE;
   switch (id) {
-    case IDOK: return EndWith(dialog, IDOK);
+    case IDOK: return OnImport(dialog, *state);
     case IDCANCEL: return EndWith(dialog, IDCANCEL);
     case IDC_IMPORT_STATEMENT:
     case IDC_IMPORT_DATE_ORDER:
@@ -395,9 +409,12 @@ void ReadAndPlan(ImportSession& session) {
                                  *session.list, options);
 }
 
-INT_PTR RunImportPreview(HWND owner, ImportSession& session) {
+INT_PTR RunImportPreview(HWND owner, ImportSession& session, const std::function<void()>& carryOut) {
   RegisterListViewClass();
   PreviewState state;
   state.session = &session;
-  return RunModalDialog(owner, DLG_IMPORT, ImportPreviewProc, reinterpret_cast<LPARAM>(&state));
+  state.carryOut = &carryOut;
+  const INT_PTR result = RunModalDialog(owner, DLG_IMPORT, ImportPreviewProc, reinterpret_cast<LPARAM>(&state));
+  if (result == IDOK && !state.carriedOut) carryOut();  // answered by a test's seam
+  return result;
 }

@@ -1,12 +1,15 @@
-// Backups on real files: both files copied whole under the names of their minute, a taken minute
+// Backups on real files: both files kept whole under the names of their minute, a taken minute
 // numbered on, ten of each kept in the order they were made, other accounts' backups left alone,
 // a failure reported and nothing half-made left behind.
+#include "data/AccountBackups.h"
 #include "data/BackupFolder.h"
 #include "data/BackupOrder.h"
 
 #include <algorithm>
 #include <string>
 
+#include "base/BoundedText.h"
+#include "base/DataFolders.h"
 #include "data/FileTestSupport.h"
 
 using filetest::Bytes;
@@ -38,6 +41,19 @@ class AccountBackups : public filetest::FileTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The program's way of changing a file: a new one put in its place.
+  void ReplaceAll(const std::string& path, const Bytes& bytes) {
+    filetest::WriteAll(path + ".new", bytes);
+    ASSERT_TRUE(MoveFileExA((path + ".new").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
+  }
+  static DWORD LinksOf(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (h != INVALID_HANDLE_VALUE) GetFileInformationByHandle(h, &info);
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    return info.nNumberOfLinks;
+  }
   const Bytes ACCOUNT = Bytes(128 + 3 * 128, 0xFE);
   const Bytes INFO = Bytes(44, 0x11);
   std::string backups;
@@ -51,7 +67,7 @@ TEST_F(AccountBackups, BothFilesAreCopiedWholeAndATakenMinuteIsNumberedOn) {
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1I 2026-12-21 0930.TVL"), INFO);
 
   const Bytes changed(128, 0xFE);
-  filetest::WriteAll(PathOf("CHECK1.TVL"), changed);
+  ReplaceAll(PathOf("CHECK1.TVL"), changed);  // as a save changes it
   ASSERT_TRUE(BackUpAccount(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30)));
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930.TVL"), ACCOUNT);  // the first stays
   EXPECT_EQ(filetest::ReadAll(backups + "CHECK1 2026-12-21 0930 (2).TVL"), changed);
@@ -101,6 +117,55 @@ TEST_F(AccountBackups, TheOrderMadeDecidesWhatRotatesOutWhateverTheNamesSay) {
   EXPECT_FALSE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0030.TVL"));  // the oldest name
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0031.TVL"));
   EXPECT_TRUE(std::count(names.begin(), names.end(), "CHECK1 2026-11-01 0130 (4).TVL"));
+}
+
+// The account's backup is made at once as a second name of its file; until a save replaces the
+// account file a program writing into it in place would reach the backup, so after a failed save
+// the backup is made a copy of its own. A file held by another program is never linked.
+TEST_F(AccountBackups, ALinkedBackupBecomesACopyOfItsOwnWhenTheSaveFails) {
+  BackupCopies copies;
+  ASSERT_TRUE(CopyAccountToBackups(PathOf("CHECK1.TVL").c_str(), backups.c_str(), At(2026, 12, 21, 9, 30), "",
+                                   copies));
+  EXPECT_EQ(LinksOf(PathOf("CHECK1.TVL")), 2u);  // a second name, not a copy
+  EXPECT_EQ(LinksOf(copies.info), 1u);  // the small info file is copied
+  DetachBackupCopies(PathOf("CHECK1.TVL").c_str(), copies);
+  EXPECT_EQ(LinksOf(copies.account), 1u);
+  filetest::WriteAll(PathOf("CHECK1.TVL"), Bytes(128, 0x01));  // another program, in place
+  EXPECT_EQ(filetest::ReadAll(copies.account), ACCOUNT);
+  EXPECT_EQ(Backups(), (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
+
+  HANDLE held = CreateFileA(PathOf("CHECK1.TVL").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const bool copied = CopyAccountToBackups(PathOf("CHECK1.TVL").c_str(), backups.c_str(),
+                                           At(2026, 12, 21, 9, 31), "", copies);
+  CloseHandle(held);
+  ASSERT_TRUE(copied);  // the holder lets others read: a copy
+  EXPECT_EQ(LinksOf(PathOf("CHECK1.TVL")), 1u);
+  EXPECT_EQ(filetest::ReadAll(copies.account), Bytes(128, 0x01));
+}
+
+// The backup made now (before an import) and the save after it: a failed save leaves the account
+// file in place, so its backup is made a copy of its own then; a save that succeeded replaced it.
+TEST_F(AccountBackups, ABackupMadeNowBecomesACopyOfItsOwnWhenTheSaveAfterItFails) {
+  PathBuffer documents;
+  CopyText(documents, DocumentsDataFolder);
+  CopyText(DocumentsDataFolder, folder.c_str());
+  const std::string account = PathOf("CHECK1.TVL");
+  ASSERT_TRUE(BackUpAccountNow(account.c_str(), " before import"));
+  EXPECT_EQ(LinksOf(account), 2u);
+  SettleBackupAfterSave(false);
+  EXPECT_EQ(LinksOf(account), 1u);
+
+  ASSERT_TRUE(BackUpAccountNow(account.c_str(), " before import"));
+  ReplaceAll(account, Bytes(128, 0x02));  // the save
+  SettleBackupAfterSave(true);
+  for (const std::string& name : Backups()) {
+    if (name.rfind("CHECK1 ", 0) != 0) continue;
+    EXPECT_EQ(filetest::ReadAll(backups + name), ACCOUNT) << name;
+  }
+  EXPECT_EQ(Backups().size(), 4u);
+  CopyText(DocumentsDataFolder, documents);
 }
 
 TEST_F(AccountBackups, AFailedBackupIsReportedAndLeavesNoFileBehind) {

@@ -241,7 +241,8 @@ class App {
   // input until the program had taken it all in, in milliseconds.
   double LastInputMs() const { return lastInputMs_; }
   // Has the program paint, then and there, what it has left to paint in its main window and the
-  // children (everything, when all); returns once the painting is done.
+  // children (everything, when all) and in its other windows on show (a dialog); returns once
+  // the painting is done.
   bool PaintNow(bool all = false);
 
   // Ending: Close posts WM_CLOSE to the main window and waits for the exit; WaitForExit returns

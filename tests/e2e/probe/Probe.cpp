@@ -26,12 +26,23 @@ bool OpenShared() {
   return g_block != nullptr;
 }
 
+BOOL CALLBACK PaintOne(HWND window, LPARAM flags) {
+  if (IsWindowVisible(window)) RedrawWindow(window, nullptr, nullptr, static_cast<UINT>(flags));
+  return TRUE;
+}
+
+// The main window and the children, then the thread's other windows on show (a dialog, a box).
+void PaintThreadWindows(bool all) {
+  UINT flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
+  if (all) flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
+  RedrawWindow(g_block->menuWindow, nullptr, nullptr, flags);
+  EnumThreadWindows(GetCurrentThreadId(), PaintOne, static_cast<LPARAM>(flags & ~RDW_INVALIDATE & ~RDW_ERASE & ~RDW_FRAME));
+}
+
 void Answer(LONG serial, UINT command) {
   if (!OpenShared()) return;
   if (command == e2e_probe::PAINT_PENDING || command == e2e_probe::PAINT_ALL) {
-    UINT flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
-    if (command == e2e_probe::PAINT_ALL) flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
-    RedrawWindow(g_block->menuWindow, nullptr, nullptr, flags);
+    PaintThreadWindows(command == e2e_probe::PAINT_ALL);
   } else if (command != 0) {
     HMENU menu = GetMenu(g_block->menuWindow);
     g_block->menuState = menu ? static_cast<int>(GetMenuState(menu, command, MF_BYCOMMAND)) : -1;

@@ -18,7 +18,8 @@ constexpr char PROBE_MESSAGE[] = "TarvellanE2E.Probe";
 constexpr WORD MARKER_KEY = 0xE8;
 
 // Commands beyond every menu command id: the probe paints the main window and its children then
-// and there (RedrawWindow with RDW_UPDATENOW), only what is left to paint or all of it, and answers
+// and there (RedrawWindow with RDW_UPDATENOW), only what is left to paint or all of it, then what
+// is left to paint in the thread's other windows on show (a dialog, a message box), and answers
 // once the painting is done.
 constexpr UINT PAINT_PENDING = 0x10001;
 constexpr UINT PAINT_ALL = 0x10002;
