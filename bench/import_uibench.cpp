@@ -218,11 +218,8 @@ class ImportBench : public AppTest {
 
     start = NowMs();
     SaveWatch watch(profile().AccountFile(), start);
-    { FILE* f = std::fopen("/tmp/tm/marks.txt", "a"); if (f) { std::fprintf(f, "%.2f press\n", NowMs()); std::fclose(f);} }
     preview.Child(IDOK).Press();
-    { FILE* f = std::fopen("/tmp/tm/marks.txt", "a"); if (f) { std::fprintf(f, "%.2f press returned\n", NowMs()); std::fclose(f);} }
     Window told = app.WaitForMessageBox(60000);
-    { FILE* f = std::fopen("/tmp/tm/marks.txt", "a"); if (f) { std::fprintf(f, "%.2f box seen (saved seen at +%.2f)\n", NowMs(), watch.Wait()); std::fclose(f);} }
     ASSERT_TRUE(told);
     figures.imported.push_back(NowMs() - start);
     figures.saved.push_back(watch.Wait());

@@ -414,7 +414,8 @@ INT_PTR RunImportPreview(HWND owner, ImportSession& session, const std::function
   PreviewState state;
   state.session = &session;
   state.carryOut = &carryOut;
-  const INT_PTR result = RunModalDialog(owner, DLG_IMPORT, ImportPreviewProc, reinterpret_cast<LPARAM>(&state));
+  const INT_PTR result =
+      RunModalDialog(owner, DLG_IMPORT, ImportPreviewProc, reinterpret_cast<LPARAM>(&state));
   if (result == IDOK && !state.carriedOut) carryOut();  // answered by a test's seam
   return result;
 }

@@ -132,10 +132,11 @@ TEST_F(AccountBackups, ALinkedBackupBecomesACopyOfItsOwnWhenTheSaveFails) {
   EXPECT_EQ(LinksOf(copies.account), 1u);
   filetest::WriteAll(PathOf("CHECK1.TVL"), Bytes(128, 0x01));  // another program, in place
   EXPECT_EQ(filetest::ReadAll(copies.account), ACCOUNT);
-  EXPECT_EQ(Backups(), (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
+  EXPECT_EQ(Backups(),
+            (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
 
-  HANDLE held = CreateFileA(PathOf("CHECK1.TVL").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE held = CreateFileA(PathOf("CHECK1.TVL").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   const bool copied = CopyAccountToBackups(PathOf("CHECK1.TVL").c_str(), backups.c_str(),
                                            At(2026, 12, 21, 9, 31), "", copies);

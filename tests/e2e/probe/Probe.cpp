@@ -36,7 +36,8 @@ void PaintThreadWindows(bool all) {
   UINT flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
   if (all) flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
   RedrawWindow(g_block->menuWindow, nullptr, nullptr, flags);
-  EnumThreadWindows(GetCurrentThreadId(), PaintOne, static_cast<LPARAM>(flags & ~RDW_INVALIDATE & ~RDW_ERASE & ~RDW_FRAME));
+  EnumThreadWindows(GetCurrentThreadId(), PaintOne,
+                    static_cast<LPARAM>(flags & ~RDW_INVALIDATE & ~RDW_ERASE & ~RDW_FRAME));
 }
 
 void Answer(LONG serial, UINT command) {
