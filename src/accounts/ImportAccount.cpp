@@ -118,9 +118,11 @@ ImportDone CarryOut(ImportSession& session) {
 }
 
 void TellOutcome(const ImportDone& outcome, const std::string& fileName) {
-  if (!outcome.applied) Tell(IMPORT_UNREADABLE_FORMAT, fileName.c_str());
-  else
-    TellImported(static_cast<int>(outcome.totals.added), fileName, static_cast<int>(outcome.totals.matches));
+  if (!outcome.applied) {
+    Tell(IMPORT_UNREADABLE_FORMAT, fileName.c_str());
+    return;
+  }
+  TellImported(static_cast<int>(outcome.totals.added), fileName, static_cast<int>(outcome.totals.matches));
 }
 }  // namespace
 
