@@ -21,9 +21,10 @@ bool g_ToldBackupMissed = false;
 std::string g_MadeNowFor;
 BackupCopies g_MadeNow;
 
-// The copies made now are made copies of their own if the account's files were not replaced.
-void DetachBackupMadeNow() {
-  if (!g_MadeNowFor.empty()) DetachBackupCopies(g_MadeNowFor.c_str(), g_MadeNow);
+// Settles the backup made now: when the account's file was not replaced (detach), its copy is
+// made a copy of its own; then it is forgotten.
+void SettleBackupMadeNow(bool detach) {
+  if (detach && !g_MadeNowFor.empty()) DetachBackupCopies(g_MadeNowFor.c_str(), g_MadeNow);
   g_MadeNowFor.clear();
   g_MadeNow = {};
 }
@@ -42,7 +43,7 @@ void TellBackupMissed() {
 void StartBackupSession(const char* accountPath) { g_BackupOwedFor = accountPath; }
 
 void EndBackupSession() {
-  DetachBackupMadeNow();
+  SettleBackupMadeNow(true);
   g_BackupOwedFor.clear();
   g_MadeForThisSave = {};
   g_MissedForThisSave = false;
@@ -58,12 +59,7 @@ void BackUpBeforeFirstSave(const char* accountPath) {
 }
 
 void SettleBackupAfterSave(bool saved) {
-  if (saved) {
-    g_MadeNowFor.clear();  // the account's files were replaced: the copies are theirs alone
-    g_MadeNow = {};
-  } else {
-    DetachBackupMadeNow();
-  }
+  SettleBackupMadeNow(!saved);  // a save that succeeded replaced the file: the copy is its own
   if (!saved) {
     DeleteBackupCopies(g_MadeForThisSave);
   } else if (!g_MadeForThisSave.account.empty()) {
@@ -77,11 +73,10 @@ void SettleBackupAfterSave(bool saved) {
 }
 
 bool BackUpAccountNow(const char* accountPath, const char* label) {
-  DetachBackupMadeNow();
-  const std::string folder = BackupFolderPath();
-  if (!CopyAccountToBackups(accountPath, folder.c_str(), BackupClockNow(), label, g_MadeNow)) return false;
+  SettleBackupMadeNow(true);
+  if (!BackUpAccount(accountPath, BackupFolderPath().c_str(), BackupClockNow(), label, &g_MadeNow))
+    return false;
   g_MadeNowFor = accountPath;
-  RotateBackups(accountPath, folder.c_str());
   return true;
 }
 

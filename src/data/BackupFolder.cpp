@@ -84,17 +84,17 @@ bool CopyWhole(const std::string& source, const std::string& target, bool replac
 }
 
 // The account's backup as a second name of its file, made at once whatever its size, where the
-// disk can give files two names; else a copy. The program never writes a file in place (a save puts a
-// new file in the old one's place), so the name keeps the bytes it was given once the next save
-// has replaced the account file; a failed save has it made a copy (DetachBackupCopies).
+// disk can give files two names; else a copy. The program never writes a file in place (a save
+// puts a new file in the old one's place), so the name keeps the bytes it was given once the next
+// save has replaced the account file; a failed save has it made a copy (DetachBackupCopies).
 // A file another program holds is never linked: the link could not be taken back while it is
 // held, and the holder could write into it. It must open for reading and deleting with no other
 // writer or deleter sharing it, as a save's replace of it needs; else it is copied (or not).
 bool LinkOrCopyWhole(const std::string& source, const std::string& target) {
-  const bool free = FileHandle(CreateFileA(source.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-                        .valid();
-  if (free && CreateHardLinkA(target.c_str(), source.c_str(), nullptr)) return true;
+  const bool unshared = FileHandle(CreateFileA(source.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ,
+                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+                            .valid();
+  if (unshared && CreateHardLinkA(target.c_str(), source.c_str(), nullptr)) return true;
   return CopyWhole(source, target);
 }
 
@@ -188,9 +188,9 @@ void RotateBackups(const char* accountPath, const char* backupFolder) {
 }
 
 bool BackUpAccount(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when,
-                   const char* label) {
+                   const char* label, BackupCopies* made) {
   BackupCopies copies;
-  const bool copied = CopyAccountToBackups(accountPath, backupFolder, when, label, copies);
+  const bool copied = CopyAccountToBackups(accountPath, backupFolder, when, label, made ? *made : copies);
   if (copied) RotateBackups(accountPath, backupFolder);
   return copied;
 }

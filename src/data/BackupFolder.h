@@ -22,8 +22,9 @@ struct BackupCopies {
 // when missing) under the names for `when` and label (one of BACKUP_LABELS), and puts the names
 // at the end of the backups' order. Where the disk allows it the account file's copy is a second
 // name (a hard link) of the file, made at once whatever its size: the program replaces the file
-// at a save and never writes it in place, so the copy keeps its bytes from the next save on. Nothing is copied when the disk of the account's folder lacks
-// the room for the copies and a save of both files after them. False when the account file was
+// at a save and never writes it in place, so the copy keeps its bytes from the next save on.
+// Nothing is copied when the disk of the account's folder lacks the room for the copies and a
+// save of both files after them. False when the account file was
 // not backed up (logged); copies tells what was made.
 bool CopyAccountToBackups(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when,
                           const char* label, BackupCopies& copies);
@@ -36,9 +37,10 @@ void DeleteBackupCopies(const BackupCopies& copies);
 // Deletes the backups of the account file and of its account-info file beyond the newest
 // BACKUPS_KEPT of each, in the order they were made.
 void RotateBackups(const char* accountPath, const char* backupFolder);
-// CopyAccountToBackups, then RotateBackups. False when the account file was not backed up.
+// CopyAccountToBackups, then RotateBackups. False when the account file was not backed up;
+// made, when given, tells what was made.
 bool BackUpAccount(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when,
-                   const char* label = "");
+                   const char* label = "", BackupCopies* made = nullptr);
 // Deletes what a killed backup left in backupFolder: the copy being made and the temporary file
 // of the order.
 void RemoveBackupLeftovers(const char* backupFolder);

@@ -177,8 +177,7 @@ bool SameRow(const TransactionRecord& a, const TransactionRecord& b) {
 
 ApplyResult ApplyImportPlan(const ImportPlan& plan, TransactionList& list) {
   ApplyResult result;
-  auto rowsToAdd = RowsToAdd(plan);
-  if (!InsertRows(rowsToAdd, list, result.undo)) {
+  if (!InsertRows(RowsToAdd(plan), list, result.undo)) {
     result.balances = list.RecomputeBalances();
     return result;
   }

@@ -46,12 +46,14 @@ class AccountBackups : public filetest::FileTest {
     filetest::WriteAll(path + ".new", bytes);
     ASSERT_TRUE(MoveFileExA((path + ".new").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING));
   }
+  // How many names the file has (0 when it cannot be looked at).
   static DWORD LinksOf(const std::string& path) {
+    BY_HANDLE_FILE_INFORMATION info = {};
     HANDLE h = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    BY_HANDLE_FILE_INFORMATION info = {};
-    if (h != INVALID_HANDLE_VALUE) GetFileInformationByHandle(h, &info);
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
     return info.nNumberOfLinks;
   }
   const Bytes ACCOUNT = Bytes(128 + 3 * 128, 0xFE);

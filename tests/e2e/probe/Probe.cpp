@@ -31,13 +31,13 @@ BOOL CALLBACK PaintOne(HWND window, LPARAM flags) {
   return TRUE;
 }
 
-// The main window and the children, then the thread's other windows on show (a dialog, a box).
+// The main window and the children (all of it, when all), then what is left to paint in the
+// thread's other windows on show (a dialog, a box).
 void PaintThreadWindows(bool all) {
-  UINT flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
-  if (all) flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
-  RedrawWindow(g_block->menuWindow, nullptr, nullptr, flags);
-  EnumThreadWindows(GetCurrentThreadId(), PaintOne,
-                    static_cast<LPARAM>(flags & ~RDW_INVALIDATE & ~RDW_ERASE & ~RDW_FRAME));
+  constexpr UINT PENDING = RDW_UPDATENOW | RDW_ALLCHILDREN;
+  RedrawWindow(g_block->menuWindow, nullptr, nullptr,
+               all ? PENDING | RDW_INVALIDATE | RDW_ERASE | RDW_FRAME : PENDING);
+  EnumThreadWindows(GetCurrentThreadId(), PaintOne, static_cast<LPARAM>(PENDING));
 }
 
 void Answer(LONG serial, UINT command) {
