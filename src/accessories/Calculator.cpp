@@ -2,6 +2,7 @@
 #include "accessories/Calculator.h"
 
 #include "base/BoundedText.h"
+#include "data/FileHandle.h"
 #include "framework/UserSeam.h"
 
 namespace {
@@ -18,9 +19,9 @@ bool StartProcess(const char* commandLine) {
   if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     return false;
   }
-  // The calculator runs on its own; nothing waits for it.
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  // The calculator runs on its own; nothing waits for it, and the handles go at once.
+  const FileHandle thread(process.hThread);
+  const FileHandle started(process.hProcess);
   return true;
 }
 }  // namespace

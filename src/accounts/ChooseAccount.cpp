@@ -10,6 +10,7 @@
 #include "data/OpenAccountState.h"
 #include "data/AccountFile.h"
 #include "data/DataFile.h"
+#include "data/FileHandle.h"
 #include "base/BoundedText.h"
 #include "base/DataFolders.h"
 #include "framework/DialogRunner.h"
@@ -139,11 +140,10 @@ bool ChooseAccount(const char* purpose, char (&chosenPath)[PATH_BUFFER_SIZE]) {
 
 bool DiskIsReady() {
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA("*.*", &found);
-  if (search == INVALID_HANDLE_VALUE) {
+  const SearchHandle search(FindFirstFileA("*.*", &found));
+  if (!search.valid()) {
     ShowMessageBox(g_hWnd, DISK_NOT_READY_MESSAGE, DISK_ERROR_TITLE, MB_OK | MB_ICONINFORMATION);
     return false;
   }
-  FindClose(search);
   return true;
 }

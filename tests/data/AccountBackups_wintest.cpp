@@ -10,6 +10,7 @@
 
 #include "base/BoundedText.h"
 #include "base/DataFolders.h"
+#include "data/FileHandle.h"
 #include "data/FileTestSupport.h"
 
 using filetest::Bytes;
@@ -49,11 +50,9 @@ class AccountBackups : public filetest::FileTest {
   // How many names the file has (0 when it cannot be looked at).
   static DWORD LinksOf(const std::string& path) {
     BY_HANDLE_FILE_INFORMATION info = {};
-    HANDLE h = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return 0;
-    GetFileInformationByHandle(h, &info);
-    CloseHandle(h);
+    const FileHandle file(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) return 0;
     return info.nNumberOfLinks;
   }
   const Bytes ACCOUNT = Bytes(128 + 3 * 128, 0xFE);
@@ -137,12 +136,12 @@ TEST_F(AccountBackups, ALinkedBackupBecomesACopyOfItsOwnWhenTheSaveFails) {
   EXPECT_EQ(Backups(),
             (std::vector<std::string>{"CHECK1 2026-12-21 0930.TVL", "CHECK1I 2026-12-21 0930.TVL"}));
 
-  HANDLE held = CreateFileA(PathOf("CHECK1.TVL").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  FileHandle held(CreateFileA(PathOf("CHECK1.TVL").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(held.valid());
   const bool copied = CopyAccountToBackups(PathOf("CHECK1.TVL").c_str(), backups.c_str(),
                                            At(2026, 12, 21, 9, 31), "", copies);
-  CloseHandle(held);
+  held.Close();
   ASSERT_TRUE(copied);  // the holder lets others read: a copy
   EXPECT_EQ(LinksOf(PathOf("CHECK1.TVL")), 1u);
   EXPECT_EQ(filetest::ReadAll(copies.account), Bytes(128, 0x01));
