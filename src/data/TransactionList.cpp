@@ -9,7 +9,10 @@
 
 namespace {
 
-void SwapRecords(TransactionNode* a, TransactionNode* b) { std::swap(a->record, b->record); }
+void SwapRecords(TransactionNode* a, TransactionNode* b) {
+  std::swap(a->record, b->record);
+  std::swap(a->serial, b->serial);
+}
 
 }  // namespace
 
@@ -40,6 +43,7 @@ TransactionNode* TransactionList::NewNode() {
   }
   std::memset(record, 0, sizeof *record);
   node->record = record;
+  node->serial = ++m_LastSerial;
   node->balance = 0;
   node->next = nullptr;
   node->prev = nullptr;
@@ -97,6 +101,7 @@ bool TransactionList::LinkReservedRecords(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     TransactionNode& node = nodes[i];
     node.record = records + i;
+    node.serial = ++m_LastSerial;
     node.balance = 0;
     node.prev = i > 0 ? &nodes[i - 1] : m_Last;
     node.next = i + 1 < count ? &nodes[i + 1] : nullptr;

@@ -9,6 +9,9 @@
 
 struct TransactionNode {
   TransactionRecord* record;  // owned by the list; swapped between nodes by SortEditedRow
+  // Which row the record holds: new each time the list takes a record (a deleted row's record is
+  // taken again for a later row), swapped with it.
+  std::uint32_t serial;
   Amount balance;  // running balance, valid after the last RecomputeBalances
   TransactionNode* next;
   TransactionNode* prev;
@@ -152,6 +155,7 @@ class TransactionList {
   Amount m_EndingBalance = 0;
   int m_VisibleCount = 0;
   std::size_t m_Count = 0;
+  std::uint32_t m_LastSerial = 0;  // the serial the last record taken was given
   std::uint64_t m_Changes = 1;  // the changes counted
   std::uint64_t m_BalancedChanges = 0;  // m_Changes at the last walk of RecomputeBalances
   int m_BalanceResult = BALANCES_OK;  // that walk's result

@@ -30,6 +30,13 @@ class NodeIndex {
     return Lookup(record);
   }
 
+  // The row the record held when serial was read; null when it was deleted since, though its
+  // record may hold a later row.
+  TransactionNode* Find(const TransactionRecord* record, std::uint32_t serial) {
+    TransactionNode* node = Find(record);
+    return node != nullptr && node->serial == serial ? node : nullptr;
+  }
+
   void Forget(const TransactionRecord* record) { m_Nodes.erase(record); }
 
   // After a sort of node: the rows of its date, which are the only ones it can have moved.
@@ -113,7 +120,7 @@ bool InsertRows(const std::vector<const TransactionRecord*>& rows, TransactionLi
     *node->record = *row;
     list.NoteRecordChanged();
     inserted.push_back(node);
-    undo.added.push_back({node->record, *row});
+    undo.added.push_back({node->record, node->serial, *row});
   }
   return true;
 }
@@ -142,6 +149,7 @@ void FillNums(const ImportPlan& plan, TransactionList& list, ImportUndo& undo) {
     if (node == nullptr || node->record->numText[0] != '\0') continue;
     NumFill fill;
     fill.record = row.match;
+    fill.serial = node->serial;
     std::memcpy(fill.oldNumText, node->record->numText, sizeof fill.oldNumText);
     fill.oldNumValue = node->record->numValue;
     std::memcpy(fill.newNumText, row.mapped.record.numText, sizeof fill.newNumText);
@@ -191,13 +199,13 @@ UndoCheck CheckImportUndo(const ImportUndo& undo, const TransactionList& list) {
   UndoCheck check;
   NodeIndex index(list, RecordsOf(undo));
   for (const AddedRow& added : undo.added) {
-    const TransactionNode* node = index.Find(added.record);
+    const TransactionNode* node = index.Find(added.record, added.serial);
     if (node == nullptr) ++check.gone;
     else if (SameRow(*node->record, added.bytes)) ++check.toRemove;
     else ++check.changed;
   }
   for (const NumFill& fill : undo.fills) {
-    const TransactionNode* node = index.Find(fill.record);
+    const TransactionNode* node = index.Find(fill.record, fill.serial);
     if (node != nullptr && StillFilled(*node->record, fill)) ++check.fillsToTake;
     else ++check.fillsChanged;
   }
@@ -208,7 +216,7 @@ UndoResult UndoImport(const ImportUndo& undo, TransactionList& list) {
   UndoResult result;
   NodeIndex index(list, RecordsOf(undo));
   for (const AddedRow& added : undo.added) {
-    TransactionNode* node = index.Find(added.record);
+    TransactionNode* node = index.Find(added.record, added.serial);
     if (node == nullptr) continue;
     if (!SameRow(*node->record, added.bytes)) {
       result.kept.push_back(added.record);
@@ -219,7 +227,7 @@ UndoResult UndoImport(const ImportUndo& undo, TransactionList& list) {
     ++result.removed;
   }
   for (auto fill = undo.fills.rbegin(); fill != undo.fills.rend(); ++fill) {
-    TransactionNode* node = index.Find(fill->record);
+    TransactionNode* node = index.Find(fill->record, fill->serial);
     if (node == nullptr || !StillFilled(*node->record, *fill)) {
       ++result.fillsKept;
       continue;

@@ -2,8 +2,9 @@
 // their sorted places, matched rows without a Num get the bank's; the undo removes the rows the
 // import added that nobody has changed since and takes back the Num fills.
 //
-// Rows are known by their record's address: the list's sort swaps records between its nodes, so
-// a node may hold another row later, while a record stays the row it is until it is deleted.
+// Rows are known by their record's address and the serial the list gave the record: the list's
+// sort swaps records (with their serials) between its nodes, so a node may hold another row
+// later, and a deleted row's record is taken again for a later row under a new serial.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,14 @@
 // A row the import added, with the bytes it was added with.
 struct AddedRow {
   const TransactionRecord* record = nullptr;
+  std::uint32_t serial = 0;
   TransactionRecord bytes;
 };
 
 // A register row whose empty Num the import filled in.
 struct NumFill {
   const TransactionRecord* record = nullptr;
+  std::uint32_t serial = 0;
   char oldNumText[sizeof(TransactionRecord::numText)] = {};
   std::uint16_t oldNumValue = 0;
   char newNumText[sizeof(TransactionRecord::numText)] = {};

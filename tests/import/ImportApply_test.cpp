@@ -279,3 +279,37 @@ TEST(ImportApply, AnUndoThatEmptiesTheListLeavesARowToTypeIn) {
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_TRUE(IsBlankRecord(*list.first()->record));
 }
+
+// A deleted row's record is taken again for the next new row: the user deletes an imported row
+// and types it again. That row is the user's now; the undo counts the imported one as gone and
+// leaves the new one, and a Num fill whose row went the same way is not taken from its successor.
+TEST(ImportApply, UndoTellsARowTypedAgainInADeletedRowsPlaceFromTheImportedOne) {
+  TransactionList list;
+  Fill(list, {Reg("1/5/09", -5000, "rent")});
+  const ApplyResult result =
+      PlanAndApply(StatementOf({Bank("1/5/09", -5000, "RENT", "250"), Bank("1/7/09", -2550, "FUEL")}), list);
+  ASSERT_TRUE(result.applied);
+  ASSERT_EQ(result.undo.fills.size(), 1u);
+
+  for (const char* description : {"FUEL", "rent"}) {
+    TransactionNode* gone = NodeOf(list, description);
+    const TransactionRecord row = *gone->record;
+    const TransactionRecord* record = gone->record;
+    list.Unlink(gone);
+    TransactionNode* typed = list.AppendEmpty();
+    ASSERT_EQ(typed->record, record);  // the same record, for another row
+    *typed->record = row;
+    list.NoteRecordChanged();
+  }
+
+  const UndoCheck check = CheckImportUndo(result.undo, list);
+  EXPECT_EQ(check.toRemove, 0u);
+  EXPECT_EQ(check.changed, 0u);
+  EXPECT_EQ(check.gone, 1u);
+  EXPECT_EQ(check.fillsToTake, 0u);
+  const UndoResult undone = UndoImport(result.undo, list);
+  EXPECT_EQ(undone.removed, 0u);
+  EXPECT_EQ(undone.fillsTaken, 0u);
+  EXPECT_EQ(Order(list), "FUEL,rent");
+  EXPECT_STREQ(NodeOf(list, "rent")->record->numText, "250");
+}
