@@ -9,6 +9,7 @@
 #include "import/OfxValues.h"
 #include "import/Statement.h"
 #include "import/TextDecoding.h"
+#include "values/Amount.h"
 #include "values/DateEntry.h"
 
 namespace {
@@ -28,7 +29,7 @@ void CheckRow(const ImportedRow& row) {
   const int year = std::stoi(row.dateKey.substr(0, 4)), month = std::stoi(row.dateKey.substr(4, 2));
   const int day = std::stoi(row.dateKey.substr(6, 2));
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, year)) std::abort();
-  if (row.cents > OFX_ROW_LIMIT_CENTS || row.cents < -OFX_ROW_LIMIT_CENTS) std::abort();
+  if (row.cents > ENTRY_LIMIT_CENTS || row.cents < -ENTRY_LIMIT_CENTS) std::abort();
 }
 
 bool SameRows(const StatementFile& a, const StatementFile& b) {

@@ -6,20 +6,13 @@
 #include <string>
 
 #include "base/BoundedText.h"
+#include "base/PathParts.h"
 
 namespace {
 // What no file name holds; a typed path also holds its folders' separators.
 bool NeverInFileName(unsigned char c) { return c < 0x20 || std::strchr("\"*?<>|", c) != nullptr; }
 
 bool NotAllowedInFileName(unsigned char c) { return NeverInFileName(c) || std::strchr("\\/:", c) != nullptr; }
-
-const char* NameOf(const char* path) {
-  const char* name = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (*p == '\\' || *p == '/') name = p + 1;
-  }
-  return name;
-}
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
@@ -58,5 +51,5 @@ bool DialogKeptTypedName(const char* typedName, const char* chosenPath) {
   for (const char c : typed) {
     if (NeverInFileName(static_cast<unsigned char>(c))) return false;
   }
-  return typed == NameOf(chosenPath);
+  return typed == FileNameOf(chosenPath);
 }

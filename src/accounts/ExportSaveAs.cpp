@@ -3,11 +3,10 @@
 // instead, and refuses a name the dialog changed, before the dialog closes.
 #include "accounts/ExportSaveAs.h"
 
-#include <cstring>
-
 #include "accounts/ExportFileName.h"
 #include "data/OpenAccountState.h"
 #include "base/BoundedText.h"
+#include "base/PathParts.h"
 #include "framework/CommonDialogs.h"
 #include "framework/OwnerWindow.h"
 #include "framework/UserSeam.h"
@@ -19,11 +18,6 @@ void ResetSaveFileDialogSeam() { g_SaveFileDialogSeam = ShowSaveAsDialog; }
 const char* ExportExtension(DWORD filterIndex) { return filterIndex == EXPORT_CSV_FILTER ? "csv" : "qif"; }
 
 namespace {
-const char* NameOf(const char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  return slash != nullptr ? slash + 1 : path;
-}
-
 // The text of the dialog's name box without its folder; false when it cannot be read.
 bool ReadTypedName(HWND saveAs, PathBuffer& typed) {
   typed[0] = '\0';
@@ -40,7 +34,7 @@ void TellNameRefused(HWND saveAs, const char* typed) {
 bool MayReplace(HWND saveAs, const char* path) {
   if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) return true;
   char question[PATH_BUFFER_SIZE + sizeof EXPORT_REPLACE_FORMAT];
-  FormatText(question, EXPORT_REPLACE_FORMAT, NameOf(path));
+  FormatText(question, EXPORT_REPLACE_FORMAT, FileNameOf(path));
   return ShowMessageBox(saveAs, question, EXPORT_TITLE, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 

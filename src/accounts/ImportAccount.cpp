@@ -11,6 +11,7 @@
 #include "base/BoundedText.h"
 #include "base/DataFolders.h"
 #include "base/DownloadsFolder.h"
+#include "base/PathParts.h"
 #include "data/AccountBackups.h"
 #include "data/OpenAccountState.h"
 #include "data/TransactionList.h"
@@ -28,11 +29,6 @@ void ResetOpenFileDialogSeam() { g_OpenFileDialogSeam = ShowOpenDialog; }
 
 namespace {
 PathBuffer g_LastImportFolder = "";  // while the program runs: where the last import came from
-
-const char* FileNameOf(const char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  return slash != nullptr ? slash + 1 : path;
-}
 
 void RememberFolderOf(const char* path) {
   CopyText(g_LastImportFolder, path);

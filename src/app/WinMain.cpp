@@ -63,6 +63,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   // Without the table the loop simply translates no accelerator keys.
   HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(ACCEL_TABLE_ID));
   const int exitCode = RunMessageLoop(window, accelerators);
+  EndBackupSession();  // a backup still a second name of the account file becomes a copy
   LogMessage("Exit GetMessage  Msg.wParam %i", exitCode);
   return exitCode;
 }

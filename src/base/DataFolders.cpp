@@ -54,10 +54,12 @@ void DataFolders::GetSpecialFolderPath(int csidl, PathBuffer& out) {
   CopyText(out, path);
 }
 
-bool DataFolders::IsDirectory(const char* path) {
+bool IsFolderPath(const char* path) {
   const DWORD attributes = GetFileAttributesA(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
+
+bool DataFolders::IsDirectory(const char* path) { return IsFolderPath(path); }
 
 bool DataFolders::IsAppDataDirectory(const char* relativePart) {
   PathBuffer path;

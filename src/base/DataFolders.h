@@ -27,6 +27,9 @@ extern char OptionsPath[PATH_BUFFER_SIZE];
 
 using PathBuffer = char[PATH_BUFFER_SIZE];
 
+// Whether path names a folder that exists.
+bool IsFolderPath(const char* path);
+
 // The lookups and builders; all the values above are program-wide. Lives for start-up only.
 class DataFolders {
  public:

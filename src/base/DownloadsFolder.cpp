@@ -53,8 +53,7 @@ bool FindDownloadsFolder(PathBuffer& folder) {
     return false;
   }
   TrimTrailingSeparator(folder);
-  const DWORD attributes = GetFileAttributesA(folder);
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+  if (!IsFolderPath(folder)) {
     folder[0] = '\0';
     return false;
   }

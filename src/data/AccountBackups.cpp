@@ -21,10 +21,10 @@ bool g_ToldBackupMissed = false;
 std::string g_MadeNowFor;
 BackupCopies g_MadeNow;
 
-// Settles the backup made now: when the account's file was not replaced (detach), its copy is
-// made a copy of its own; then it is forgotten.
-void SettleBackupMadeNow(bool detach) {
-  if (detach && !g_MadeNowFor.empty()) DetachBackupCopies(g_MadeNowFor.c_str(), g_MadeNow);
+// Settles the backup made now: when the account's file was not replaced since, its copy is made
+// a copy of its own; then it is forgotten.
+void SettleBackupMadeNow() {
+  if (!g_MadeNowFor.empty()) DetachBackupCopies(g_MadeNowFor.c_str(), g_MadeNow);
   g_MadeNowFor.clear();
   g_MadeNow = {};
 }
@@ -43,7 +43,7 @@ void TellBackupMissed() {
 void StartBackupSession(const char* accountPath) { g_BackupOwedFor = accountPath; }
 
 void EndBackupSession() {
-  SettleBackupMadeNow(true);
+  SettleBackupMadeNow();
   g_BackupOwedFor.clear();
   g_MadeForThisSave = {};
   g_MissedForThisSave = false;
@@ -59,10 +59,12 @@ void BackUpBeforeFirstSave(const char* accountPath) {
 }
 
 void SettleBackupAfterSave(bool saved) {
-  SettleBackupMadeNow(!saved);  // a save that succeeded replaced the file: the copy is its own
+  SettleBackupMadeNow();
   if (!saved) {
     DeleteBackupCopies(g_MadeForThisSave);
   } else if (!g_MadeForThisSave.account.empty()) {
+    // A save of the account-info file alone left the account file as it was.
+    DetachBackupCopies(g_BackupOwedFor.c_str(), g_MadeForThisSave);
     RotateBackups(g_BackupOwedFor.c_str(), BackupFolderPath().c_str());
     g_BackupOwedFor.clear();
   } else if (g_MissedForThisSave) {
@@ -73,7 +75,7 @@ void SettleBackupAfterSave(bool saved) {
 }
 
 bool BackUpAccountNow(const char* accountPath, const char* label) {
-  SettleBackupMadeNow(true);
+  SettleBackupMadeNow();
   if (!BackUpAccount(accountPath, BackupFolderPath().c_str(), BackupClockNow(), label, &g_MadeNow))
     return false;
   g_MadeNowFor = accountPath;

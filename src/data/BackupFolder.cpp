@@ -11,12 +11,10 @@
 #include "data/FileHandle.h"
 #include "data/SafeSave.h"
 #include "base/Log.h"
+#include "base/PathParts.h"
 
 namespace {
-std::string PlainName(const std::string& path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string PlainName(const std::string& path) { return FileNameOf(path.c_str()); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("\\/");

@@ -28,9 +28,10 @@ struct BackupCopies {
 // not backed up (logged); copies tells what was made.
 bool CopyAccountToBackups(const char* accountPath, const char* backupFolder, const SYSTEMTIME& when,
                           const char* label, BackupCopies& copies);
-// After a save of accountPath that failed: a copy of the account file that is still a second name
-// of it (see CopyAccountToBackups) is made a copy of its own, so that what another program may
-// write into the file in place cannot reach it. Logged when that cannot be done.
+// After a save: a copy of the account file that is still a second name of it (see
+// CopyAccountToBackups), because the save failed or wrote other files only, is made a copy of its
+// own, so that what another program may write into the file in place cannot reach it; nothing
+// when the save replaced the file. Logged when that cannot be done.
 void DetachBackupCopies(const char* accountPath, const BackupCopies& copies);
 // Deletes copies (a backup taken back). The order still lists them until the next backup.
 void DeleteBackupCopies(const BackupCopies& copies);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/BoundedText.h"
+#include "base/DataFolders.h"
 #include "base/Log.h"
 #include "base/PathLimits.h"
 #include "framework/UserSeam.h"
@@ -13,11 +14,6 @@ struct ModeRules {
   DWORD access;
   DWORD creation;
 };
-
-bool IsFolder(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 ModeRules RulesFor(int mode) {
   if (mode == 0) return {GENERIC_WRITE, CREATE_ALWAYS};
@@ -37,7 +33,7 @@ DATAFILEBASE::DATAFILEBASE(const char* path, int mode)
     return;
   }
   // A folder of the file's name can be neither read nor replaced: the file cannot be opened.
-  if (IsFolder(m_Path.get())) {
+  if (IsFolderPath(m_Path.get())) {
     LogMessage("DATAFILEBASE::DATAFILEBASE: a folder has the file's name\n%s", m_Path.get());
     return;
   }

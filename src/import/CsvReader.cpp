@@ -225,14 +225,14 @@ class CsvReader {
   // The row's signed amount from one column (with its indicator), or from debit and credit.
   CellAmount RowAmount(const CsvRecord& record) const {
     if (layout_.amount >= 0) {
-      CellAmount cell = AmountIn(record, layout_.amount, ROW_CENTS_LIMIT);
+      CellAmount cell = AmountIn(record, layout_.amount, ENTRY_LIMIT_CENTS);
       const int direction = IndicatorDirection(Cell(record, layout_.indicator));
       const std::int64_t size = cell.cents < 0 ? -cell.cents : cell.cents;
       if (direction != 0) cell.cents = direction * size;
       return cell;
     }
-    CellAmount debit = AmountIn(record, layout_.debit, ROW_CENTS_LIMIT);
-    const CellAmount credit = AmountIn(record, layout_.credit, ROW_CENTS_LIMIT);
+    CellAmount debit = AmountIn(record, layout_.debit, ENTRY_LIMIT_CENTS);
+    const CellAmount credit = AmountIn(record, layout_.credit, ENTRY_LIMIT_CENTS);
     if (!debit.error.empty() || !credit.error.empty()) {
       debit.present = true;
       if (debit.error.empty()) debit.error = credit.error;
@@ -241,7 +241,7 @@ class CsvReader {
     CellAmount sum;
     sum.present = debit.present || credit.present;
     sum.cents = (layout_.debitAsWritten ? debit.cents : -debit.cents) + credit.cents;
-    if (sum.cents > ROW_CENTS_LIMIT || sum.cents < -ROW_CENTS_LIMIT)
+    if (sum.cents > ENTRY_LIMIT_CENTS || sum.cents < -ENTRY_LIMIT_CENTS)
       sum.error = "the amount is beyond 999,999.99";
     return sum;
   }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "import/Statement.h"
+#include "values/Amount.h"
 
-constexpr std::int64_t ROW_CENTS_LIMIT = 99999999;  // 999,999.99: the register's largest entry
 constexpr std::int64_t BALANCE_CENTS_LIMIT = 99999999999999;  // a bank's balance may be larger
 
 // An amount as written, reduced to its digits and marks.

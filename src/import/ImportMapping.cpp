@@ -108,7 +108,7 @@ std::string CentsText(std::int64_t cents) {
 // The amount as a payment or deposit, its sign turned when the user says the bank wrote them the
 // wrong way round; false when the register could not take it.
 bool StoreAmount(std::int64_t written, bool wrongSign, MappedRow& mapped) {
-  if (written > IMPORT_AMOUNT_LIMIT_CENTS || written < -IMPORT_AMOUNT_LIMIT_CENTS) {
+  if (written > ENTRY_LIMIT_CENTS || written < -ENTRY_LIMIT_CENTS) {
     mapped.error = "the amount " + CentsText(written) + " is beyond 999,999.99";
     return false;
   }

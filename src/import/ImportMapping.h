@@ -21,7 +21,6 @@ constexpr std::size_t IMPORT_NUM_DIGITS = 4;  // a longer check number goes into
 // What the register's description field reads back: a longer text would be cut the next time
 // the row is committed.
 constexpr std::size_t IMPORT_DESCRIPTION_CHARS = 88;
-constexpr std::int64_t IMPORT_AMOUNT_LIMIT_CENTS = 99999999;  // 999,999.99, the largest typed amount
 
 // One row of the statement as it would go into the register.
 struct MappedRow {

@@ -9,6 +9,7 @@
 #include "import/OfxTokenizer.h"
 #include "import/OfxValues.h"
 #include "import/Statement.h"
+#include "values/Amount.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void OfxReader::EndRow(std::size_t endOffset, bool cutOff) {
     const std::string dateError = ParseOfxDate(m_Row.date, row.dateKey);
     bool comma = false;
     const std::string amountError = m_Row.hasAmount
-                                        ? ParseOfxAmount(m_Row.amount, OFX_ROW_LIMIT_CENTS, row.cents, comma)
+                                        ? ParseOfxAmount(m_Row.amount, ENTRY_LIMIT_CENTS, row.cents, comma)
                                         : std::string("There is no amount.");
     if (comma && m_CommaAmount.empty()) m_CommaAmount = m_Row.amount;
     row.error = dateError;

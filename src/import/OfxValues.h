@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-// Largest amount of one transaction, in cents (999,999.99): the register's entry limit.
-constexpr std::int64_t OFX_ROW_LIMIT_CENTS = 99999999;
 // Largest balance, in cents, that a statement may state (beyond it the balance is left out).
 constexpr std::int64_t OFX_BALANCE_LIMIT_CENTS = 999999999999999;
 

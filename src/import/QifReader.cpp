@@ -251,17 +251,17 @@ class QifReader {
       for (const std::string& split : record.splitAmounts) {
         std::int64_t part = 0;
         if (!ReadAmount(split, amount)) return "the amount " + split + " cannot be read";
-        const AmountFit fit = CentsOf(amount, decimalDecision_.mark, ROW_CENTS_LIMIT, part);
+        const AmountFit fit = CentsOf(amount, decimalDecision_.mark, ENTRY_LIMIT_CENTS, part);
         if (fit != AmountFit::Ok) return AmountError(amount, fit);
         sum += part;
       }
-      if (sum > ROW_CENTS_LIMIT || sum < -ROW_CENTS_LIMIT)
+      if (sum > ENTRY_LIMIT_CENTS || sum < -ENTRY_LIMIT_CENTS)
         return "the amount of the splits is beyond 999,999.99";
       cents = sum;
       return "";
     }
     if (!ReadAmount(record.amountText, amount)) return "the amount " + record.amountText + " cannot be read";
-    const AmountFit fit = CentsOf(amount, decimalDecision_.mark, ROW_CENTS_LIMIT, cents);
+    const AmountFit fit = CentsOf(amount, decimalDecision_.mark, ENTRY_LIMIT_CENTS, cents);
     return fit == AmountFit::Ok ? "" : AmountError(amount, fit);
   }
 

@@ -2,11 +2,13 @@
 // how typed amount text is checked before it is converted with ParseDecimal.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 using Amount = double;
 
 constexpr Amount DISPLAY_LIMIT = 9999999.99;  // beyond it a balance is shown as stars
 constexpr Amount ENTRY_LIMIT = 999999.99;  // largest payment, deposit or positive opening balance
+constexpr std::int64_t ENTRY_LIMIT_CENTS = 99999999;  // the same in cents, for amounts read as cents
 constexpr Amount STATEMENT_LIMIT = 9999999.99;  // largest positive statement balance
 constexpr Amount NEGATIVE_LIMIT = -9999999.99;  // smallest opening or statement balance
 

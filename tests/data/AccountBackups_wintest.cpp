@@ -147,9 +147,10 @@ TEST_F(AccountBackups, ALinkedBackupBecomesACopyOfItsOwnWhenTheSaveFails) {
   EXPECT_EQ(filetest::ReadAll(copies.account), Bytes(128, 0x01));
 }
 
-// The backup made now (before an import) and the save after it: a failed save leaves the account
-// file in place, so its backup is made a copy of its own then; a save that succeeded replaced it.
-TEST_F(AccountBackups, ABackupMadeNowBecomesACopyOfItsOwnWhenTheSaveAfterItFails) {
+// The backups and the saves after them: a failed save, or one of the account-info file alone,
+// leaves the account file in place, so its backup is made a copy of its own then; a save of the
+// account replaced it.
+TEST_F(AccountBackups, ABackupBecomesACopyOfItsOwnWhenTheSaveAfterItLeavesTheAccountFile) {
   PathBuffer documents;
   CopyText(documents, DocumentsDataFolder);
   CopyText(DocumentsDataFolder, folder.c_str());
@@ -167,6 +168,14 @@ TEST_F(AccountBackups, ABackupMadeNowBecomesACopyOfItsOwnWhenTheSaveAfterItFails
     EXPECT_EQ(filetest::ReadAll(backups + name), ACCOUNT) << name;
   }
   EXPECT_EQ(Backups().size(), 4u);
+
+  // The session's backup before a save that writes the account-info file only (Account Info).
+  StartBackupSession(account.c_str());
+  BackUpBeforeFirstSave(account.c_str());
+  EXPECT_EQ(LinksOf(account), 2u);
+  SettleBackupAfterSave(true);
+  EXPECT_EQ(LinksOf(account), 1u);
+  EndBackupSession();
   CopyText(DocumentsDataFolder, documents);
 }
 

@@ -14,7 +14,7 @@ std::string Read(const char* text, DecimalMark mark) {
   WrittenAmount amount;
   if (!ReadAmount(text, amount)) return "no amount";
   std::int64_t cents = 0;
-  switch (CentsOf(amount, mark, ROW_CENTS_LIMIT, cents)) {
+  switch (CentsOf(amount, mark, ENTRY_LIMIT_CENTS, cents)) {
     case AmountFit::Ok: return std::to_string(cents);
     case AmountFit::NotAnAmount: return "grouping";
     case AmountFit::TooManyDecimals: return "decimals";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "values/Amount.h"
+
 TEST(ParseOfxDate, TakesTheDateAsWrittenInEveryShapeBanksUse) {
   struct Case {
     const char* text;
@@ -114,7 +116,7 @@ TEST(ParseOfxAmount, ReadsCentsWithAPointOrACommaAndASign) {
   for (const Case& c : cases) {
     std::int64_t cents = 77;
     bool comma = !c.comma;
-    const std::string error = ParseOfxAmount(c.text, OFX_ROW_LIMIT_CENTS, cents, comma);
+    const std::string error = ParseOfxAmount(c.text, ENTRY_LIMIT_CENTS, cents, comma);
     EXPECT_EQ(error.empty(), c.ok) << '"' << c.text << "\": " << error;
     EXPECT_EQ(cents, c.cents) << '"' << c.text << '"';
     if (c.ok) { EXPECT_EQ(comma, c.comma) << '"' << c.text << '"'; }
@@ -124,12 +126,11 @@ TEST(ParseOfxAmount, ReadsCentsWithAPointOrACommaAndASign) {
 TEST(ParseOfxAmount, SaysWhyAnAmountIsRefusedAndTakesTheLimitGiven) {
   std::int64_t cents = 0;
   bool comma = false;
-  EXPECT_EQ(ParseOfxAmount("  ", OFX_ROW_LIMIT_CENTS, cents, comma), "There is no amount.");
-  EXPECT_EQ(ParseOfxAmount("$120", OFX_ROW_LIMIT_CENTS, cents, comma),
-            "The amount \"$120\" is not a number.");
-  EXPECT_EQ(ParseOfxAmount("-12.345", OFX_ROW_LIMIT_CENTS, cents, comma),
+  EXPECT_EQ(ParseOfxAmount("  ", ENTRY_LIMIT_CENTS, cents, comma), "There is no amount.");
+  EXPECT_EQ(ParseOfxAmount("$120", ENTRY_LIMIT_CENTS, cents, comma), "The amount \"$120\" is not a number.");
+  EXPECT_EQ(ParseOfxAmount("-12.345", ENTRY_LIMIT_CENTS, cents, comma),
             "The amount \"-12.345\" has more than two decimals.");
-  EXPECT_EQ(ParseOfxAmount("1000000", OFX_ROW_LIMIT_CENTS, cents, comma),
+  EXPECT_EQ(ParseOfxAmount("1000000", ENTRY_LIMIT_CENTS, cents, comma),
             "The amount \"1000000\" is beyond 999,999.99.");
   EXPECT_EQ(ParseOfxAmount("1000000", OFX_BALANCE_LIMIT_CENTS, cents, comma), "");
   EXPECT_EQ(cents, 100000000);
