@@ -123,6 +123,9 @@ bool StoreAmount(std::int64_t written, bool wrongSign, MappedRow& mapped) {
 
 Amount AmountOfCents(std::int64_t cents) { return ParseDecimal(CentsText(cents).c_str()); }
 
+namespace {
+// The date of an eight-digit key "YYYYMMDD" into the record's key, year and day of the year;
+// false, with the record untouched, when the key is no date the register can hold.
 bool StoreImportedDate(const std::string& key, TransactionRecord& record) {
   if (key.size() != DATE_KEY_DIGITS || !IsAllDigits(key)) return false;
   const int year = std::atoi(key.substr(0, 4).c_str());
@@ -136,6 +139,7 @@ bool StoreImportedDate(const std::string& key, TransactionRecord& record) {
   record.dayOfYear = static_cast<std::uint16_t>(dayOfYear);
   return true;
 }
+}  // namespace
 
 MappedRow MapImportedRow(const ImportedRow& row, const MappingChoices& choices) {
   MappedRow mapped;

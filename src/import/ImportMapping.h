@@ -33,10 +33,6 @@ struct MappedRow {
 
 MappedRow MapImportedRow(const ImportedRow& row, const MappingChoices& choices);
 
-// The date of an eight-digit key "YYYYMMDD" into the record's key, year and day of the year;
-// false, with the record untouched, when the key is no date the register can hold.
-bool StoreImportedDate(const std::string& key, TransactionRecord& record);
-
 // A whole number of cents as the register stores the same amount typed into its field: the
 // text "1234.56" converted as the field's text is.
 Amount AmountOfCents(std::int64_t cents);

@@ -71,6 +71,8 @@ std::string FormatCents(std::int64_t cents) {
   return (negative ? "-" : "") + whole + "." + fraction;
 }
 
+namespace {
+// "New", "Matches", "Possible duplicate", "Error".
 const char* OutcomeText(ImportOutcome outcome) {
   switch (outcome) {
     case ImportOutcome::New: return "New";
@@ -79,6 +81,7 @@ const char* OutcomeText(ImportOutcome outcome) {
     default: return "Error";
   }
 }
+}  // namespace
 
 PreviewRowTexts RowTexts(const PlannedRow& row, const char* (*dateText)(const char* key)) {
   PreviewRowTexts texts;
@@ -139,6 +142,10 @@ std::string DescribeEvidence(const EvidenceInput& input) {
     AddLine(out, "Left out, line " + std::to_string(skipped.line) + " (" + Utf8ToWindows1252(skipped.reason) +
                      "): " + Utf8ToWindows1252(skipped.text));
   }
+  if (evidence.skippedNotListed > 0)
+    AddLine(out, "Left out too, not listed: " +
+                     Plural(static_cast<std::size_t>(evidence.skippedNotListed), "more line", "more lines") +
+                     ".");
   if (file.chosen >= 0 && static_cast<std::size_t>(file.chosen) < file.statements.size()) {
     AddLine(out,
             "Statement: " + DescribeStatement(file.statements[static_cast<std::size_t>(file.chosen)]) + ".");

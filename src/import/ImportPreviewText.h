@@ -11,9 +11,6 @@
 // "1,234.56", "-12.00": whole cents, grouped by thousands, never through a double.
 std::string FormatCents(std::int64_t cents);
 
-// "New", "Matches", "Possible duplicate", "Error".
-const char* OutcomeText(ImportOutcome outcome);
-
 // The columns of one planned row in the list, dates in the register's format.
 struct PreviewRowTexts {
   std::string status, date, num, description, payment, deposit, reason;

@@ -92,15 +92,6 @@ std::string FoldedWords(std::string_view text) {
   return words;
 }
 
-bool HasWord(std::string_view folded, std::string_view word) {
-  for (std::size_t at = folded.find(word); at != std::string_view::npos; at = folded.find(word, at + 1)) {
-    const bool startsWord = at == 0 || folded[at - 1] == ' ';
-    const std::size_t end = at + word.size();
-    if (startsWord && (end == folded.size() || folded[end] == ' ')) return true;
-  }
-  return false;
-}
-
 void AddSkipped(ReadEvidence& evidence, int line, std::string_view text, const char* reason) {
   if (evidence.skipped.size() < SKIPPED_LIMIT) {
     evidence.skipped.push_back({line, OneLine(text), reason});

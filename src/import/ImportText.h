@@ -28,9 +28,6 @@ std::string OneLine(std::string_view text, std::size_t limit = SOURCE_LIMIT);
 // every other character separates words, and words are joined by one space.
 std::string FoldedWords(std::string_view text);
 
-// True when folded (from FoldedWords) holds word as a whole word.
-bool HasWord(std::string_view folded, std::string_view word);
-
 // Lists a line the reader left out on purpose; past SKIPPED_LIMIT lines only
 // evidence.skippedNotListed grows.
 void AddSkipped(ReadEvidence& evidence, int line, std::string_view text, const char* reason);

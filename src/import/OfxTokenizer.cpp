@@ -9,11 +9,11 @@ bool StartsAt(std::string_view bytes, std::size_t at, std::string_view what) {
   return bytes.size() - at >= what.size() && bytes.compare(at, what.size(), what) == 0;
 }
 
-}  // namespace
-
+// True when c may be part of an OFX tag name (letters, digits, '.', '_', '-', ':').
 bool IsOfxNameChar(char c) {
   return IsLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-' || c == ':';
 }
+}  // namespace
 
 OfxTokenizer::OfxTokenizer(std::string_view bytes, std::size_t start, int startLine)
     : m_Bytes(bytes), m_Pos(start < bytes.size() ? start : bytes.size()), m_Line(startLine) {}

@@ -37,6 +37,3 @@ class OfxTokenizer {
   bool m_PendingEnd = false;  // a <X/> gives its EndTag next
   OfxToken m_Pending;
 };
-
-// True when c may be part of an OFX tag name (letters, digits, '.', '_', '-', ':').
-bool IsOfxNameChar(char c);

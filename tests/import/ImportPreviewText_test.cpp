@@ -83,4 +83,19 @@ TEST(ImportPreviewText, AnErrorRowShowsItsTextAndWhy) {
   EXPECT_EQ(texts.payment, "");
 }
 
+// A file of thousands of left-out lines lists the first ones and says how many more there were.
+TEST(ImportPreviewText, TheLinesLeftOutBeyondTheListedOnesAreCounted) {
+  StatementFile file;
+  file.format = StatementFormat::Csv;
+  file.evidence.skipped.push_back({3, "Balance 12.00", "a balance line"});
+  EvidenceInput input;
+  input.fileName = "bank.csv";
+  input.file = &file;
+  EXPECT_EQ(DescribeEvidence(input).find("not listed"), std::string::npos);
+  file.evidence.skippedNotListed = 1500;
+  const std::string text = DescribeEvidence(input);
+  EXPECT_NE(text.find("Left out, line 3 (a balance line): Balance 12.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("Left out too, not listed: 1500 more lines."), std::string::npos) << text;
+}
+
 }  // namespace

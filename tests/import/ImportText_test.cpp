@@ -35,8 +35,6 @@ TEST(FoldedWords, AccentsFallAwayAndSignsSeparateWords) {
             "strasse rez or");
   EXPECT_EQ(FoldedWords("N\xC2\xB0 de  transaction"), "n de transaction");
   EXPECT_EQ(FoldedWords("\xD7\x97\xD7\xA0"), "");
-  EXPECT_TRUE(HasWord("saldo na trn", "saldo"));
-  EXPECT_FALSE(HasWord("endsaldo", "saldo"));
 }
 
 TEST(AddRow, TheFileStopsAtTheRowLimitWithAnErrorRowSayingSo) {
