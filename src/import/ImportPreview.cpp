@@ -243,16 +243,35 @@ INT_PTR OnInit(HWND dialog, LPARAM value) {
   return FALSE;  // the focus is set
 }
 
-// A choice that changes how the file is read or mapped: read and planned again at once.
+// The chosen statement (the user's, else the file's first bank statement) planned against the
+// register with the session's mapping; the file is not read again.
+void PlanChosen(ImportSession& session) {
+  const int count = static_cast<int>(session.file.statements.size());
+  if (session.statement >= 0 && session.statement < count) session.file.chosen = session.statement;
+  if (session.file.chosen < 0 || session.file.chosen >= count) session.file.chosen = 0;
+  session.plan = ImportPlan{};
+  if (count == 0 || session.list == nullptr) return;
+  PlanOptions options;
+  options.mapping = session.mapping;
+  options.dateFormat = session.dateFormat;
+  session.plan = BuildImportPlan(session.file.statements[static_cast<std::size_t>(session.file.chosen)],
+                                 *session.list, options);
+}
+
+// A choice that changes how the file is read or mapped: read (the date order, the decimal mark)
+// or only planned (the statement, the mapping) again at once.
 void OnChoice(HWND dialog, PreviewState& state) {
   ImportSession& session = *state.session;
+  const ReadChoices before = session.choices;
   session.choices.dateOrder = DATE_ORDERS[ComboChoice(dialog, IDC_IMPORT_DATE_ORDER)];
   session.choices.decimalMark = DECIMAL_MARKS[ComboChoice(dialog, IDC_IMPORT_DECIMAL_MARK)];
   session.statement = ComboChoice(dialog, IDC_IMPORT_STATEMENT);
   session.mapping.wrongSign = Checked(dialog, IDC_IMPORT_WRONG_SIGN);
   session.mapping.addMemo = Checked(dialog, IDC_IMPORT_ADD_MEMO);
   session.mapping.markReconciled = Checked(dialog, IDC_IMPORT_RECONCILED);
-  ReadAndPlan(session);
+  if (session.choices.dateOrder != before.dateOrder || session.choices.decimalMark != before.decimalMark)
+    ReadAndPlan(session);
+  else PlanChosen(session);
   ShowAll(dialog, state);
 }
 
@@ -397,16 +416,7 @@ void RegisterListViewClass() {
 void ReadAndPlan(ImportSession& session) {
   session.choices.fallbackDateOrder = FallbackOrder(session.dateFormat);
   session.file = ReadStatementFile(session.bytes, session.choices);
-  const int count = static_cast<int>(session.file.statements.size());
-  if (session.statement >= 0 && session.statement < count) session.file.chosen = session.statement;
-  if (session.file.chosen < 0 || session.file.chosen >= count) session.file.chosen = 0;
-  session.plan = ImportPlan{};
-  if (count == 0 || session.list == nullptr) return;
-  PlanOptions options;
-  options.mapping = session.mapping;
-  options.dateFormat = session.dateFormat;
-  session.plan = BuildImportPlan(session.file.statements[static_cast<std::size_t>(session.file.chosen)],
-                                 *session.list, options);
+  PlanChosen(session);
 }
 
 INT_PTR RunImportPreview(HWND owner, ImportSession& session, const std::function<void()>& carryOut) {

@@ -28,12 +28,6 @@ std::string_view Trim(std::string_view text) {
 }
 
 // The first byte past a byte-order mark and white space.
-std::size_t ContentStart(std::string_view bytes) {
-  std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (at < bytes.size() && IsSpace(bytes[at])) ++at;
-  return at;
-}
-
 // The header key starting at bytes[at] and followed by ':' (spaces allowed before it); sets
 // valueStart past the ':'. Returns KEY_COUNT when none starts there.
 std::size_t KeyAt(std::string_view bytes, std::size_t at, std::size_t& valueStart) {
@@ -153,6 +147,12 @@ OfxCodePageChoice Choice(OfxCodePage page, std::string reason) {
 }
 
 }  // namespace
+
+std::size_t ContentStart(std::string_view bytes) {
+  std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (at < bytes.size() && IsSpace(bytes[at])) ++at;
+  return at;
+}
 
 OfxHeader ReadOfxHeader(std::string_view bytes) {
   OfxHeader header;

@@ -17,6 +17,9 @@ struct OfxHeader {
   int bodyLine = 1;  // the line bodyStart is on
 };
 
+// Where the content starts: after a UTF-8 byte-order mark and white space.
+std::size_t ContentStart(std::string_view bytes);
+
 // Reads an SGML header when the file (after a byte-order mark and blank lines) starts with
 // OFXHEADER; otherwise only finds where the content starts.
 OfxHeader ReadOfxHeader(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/ImportText.h"
 #include "import/OfxHeader.h"
 #include "import/OfxTokenizer.h"
 #include "import/OfxValues.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t MAX_ROWS = 100000;  // transactions read from one file
 constexpr std::size_t MAX_STATEMENTS = 1000;
 constexpr std::size_t MAX_FIELD = 512;  // bytes kept of one field's text (OFX allows 255 characters)
-constexpr std::size_t SOURCE_SIZE = 200;  // bytes of a record's text kept for the evidence
 constexpr std::size_t UTF8_LONGEST = 4;  // bytes of the longest UTF-8 character
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -140,7 +140,7 @@ std::string OfxReader::Source(std::size_t from, std::size_t to) const {
   std::string raw;
   bool space = false;
   // A few bytes past the size, so that the cut below falls between two characters.
-  for (std::size_t i = from; i < to && raw.size() < SOURCE_SIZE + UTF8_LONGEST; ++i) {
+  for (std::size_t i = from; i < to && raw.size() < SOURCE_LIMIT + UTF8_LONGEST; ++i) {
     if (IsSpace(m_Bytes[i])) {
       space = !raw.empty();
       continue;
@@ -150,7 +150,7 @@ std::string OfxReader::Source(std::size_t from, std::size_t to) const {
     raw += m_Bytes[i];
   }
   std::string text = OfxTextToUtf8(m_CodePage.page, raw);
-  CutUtf8(text, SOURCE_SIZE);
+  CutUtf8(text, SOURCE_LIMIT);
   return text;
 }
 

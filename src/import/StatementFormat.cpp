@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/OfxHeader.h"
 #include "import/Statement.h"
 
 namespace {
@@ -31,12 +32,6 @@ std::size_t FindNoCase(std::string_view text, std::string_view upper, std::size_
     if (StartsWithNoCase(text, at, upper)) return at;
   }
   return std::string_view::npos;
-}
-
-std::size_t ContentStart(std::string_view bytes) {
-  std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (at < bytes.size() && IsSpace(bytes[at])) ++at;
-  return at;
 }
 
 // "<OFX>" or "<OFX" followed by white space, at text[at].

@@ -308,6 +308,29 @@ TEST_F(ImportAccount, AQifAndAEuropeanCsvImportTheSameRows) {
 
 // Dates that read both ways: the preview asks, proposes the register's order (month first), and
 // the order chosen reads the file again at once.
+// A mapping choice plans the rows again at once: the bank that writes its payments as positive
+// amounts, turned round with "Amounts have the wrong sign", imports them as payments.
+TEST_F(ImportAccount, AmountsOfTheWrongSignAreTurnedRoundByTheirBox) {
+  App& app = OpenAccount();
+  ChooseFile(app, Statement("signs.csv",
+                            "Date,Description,Amount\r\n2009-01-02,GAS CO,40.00\r\n"
+                            "2009-01-03,PAYROLL ACME CORP,-500.00\r\n"));
+  Window preview = Preview(app);
+  ASSERT_TRUE(preview);
+  const std::string before = preview.Child(IDC_IMPORT_TOTALS).Text();
+  app.Press("Alt+W");
+  ASSERT_TRUE(app.WaitUntil([&] { return preview.Child(IDC_IMPORT_TOTALS).Text() != before; },
+                            "the totals planned again"));
+  preview.Child(IDOK).Press();
+  ASSERT_TRUE(AnswerBox(app, "Import Account Data",
+                        "Imported 2 transactions from signs.csv.\n0 were already in the register.", IDOK));
+  std::vector<TransactionRecord> rows = RegisterRows();
+  rows.insert(rows.begin() + 1, fixture::Row("1/2/09", "", "GAS CO", 40.00, 0));
+  rows.insert(rows.begin() + 2, fixture::Row("1/3/09", "", "PAYROLL ACME CORP", 0, 500.00));
+  EXPECT_EQ(AccountBytes(), fixture::AccountFileBytes(ACCOUNT_NAME, rows));
+  EXPECT_EQ(app.Close(), 0u);
+}
+
 TEST_F(ImportAccount, AFileWhoseDatesReadBothWaysAsksForTheOrder) {
   App& app = OpenAccount();
   ChooseFile(app, Statement("ambiguous.csv",
